@@ -1,0 +1,44 @@
+#include "app/ui/messages.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform9.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/instance_lock.h"
+#include "platform/session_end.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    // Before anything else: a second copy ends quietly and leaves the first alone.
+    InstanceLock lock;
+    if (lock.IsAnotherInstanceRunning())
+        return 0;
+
+    // Window placement and key grabs need X11; under Wayland run on XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Chimewell"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemClock clock;
+    auto form1 = std::make_unique<TForm1>(ProgramFolder(), clock);
+    if (form1->CreationFailed()) {
+        ShowErrorMessage(nullptr, form1->CreationError());
+        return 1;
+    }
+    form1->Form9 = new TForm9(form1.get());
+
+    SessionEndWatcher sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, form1.get(), &TForm1::OnSessionEnding);
+
+    form1->show();
+    const int status = QApplication::exec();
+    form1.reset(); // saves the settings and the wallpaper list
+    return status;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "store/file_error.h"
+#include "store/records.h"
+
+#include <string>
+#include <vector>
+
+// The result of a change to a list: where the item went (for inserts) and
+// whether the file could be written. The list keeps its new contents even
+// when the write failed.
+struct SaveOutcome {
+    int Position = -1;
+    FileError Error;
+};
+
+// The three item lists and the passed items, each with its file under
+// DataFolder + "dat/". Every change rewrites that kind's file once.
+class ItemStore {
+public:
+    explicit ItemStore(std::string dataFolder); // with a trailing '/'
+
+    const std::string& DataFolder() const { return dataFolder_; }
+
+    // Reads the three files in the order Remind, Everyday, Birthday, each list
+    // starting empty. Returns one human-readable line for each problem met
+    // (an unreadable file, a malformed line with its file name and number);
+    // the lines after a malformed one are still loaded.
+    std::vector<std::string> LoadAll();
+
+    const std::vector<Remind>& Reminds() const { return reminds_; }
+    const std::vector<Everyday>& Everydays() const { return everydays_; }
+    const std::vector<Birthday>& Birthdays() const { return birthdays_; }
+    int RemindCount() const { return int(reminds_.size()); }
+    int EverydayCount() const { return int(everydays_.size()); }
+    int BirthdayCount() const { return int(birthdays_.size()); }
+
+    // Insert at the sorted place, then write the file.
+    SaveOutcome InsertRemind(const Remind& item);
+    SaveOutcome InsertEveryday(const Everyday& item);
+    SaveOutcome InsertBirthday(const Birthday& item);
+
+    // Delete at 0..count-1, then write the file. An index outside the list
+    // changes nothing and writes nothing (Position stays -1).
+    SaveOutcome DeleteRemind(int index);
+    SaveOutcome DeleteEveryday(int index);
+    SaveOutcome DeleteBirthday(int index);
+
+    // Edit: delete at index, insert the new values at their sorted place,
+    // and write the file once.
+    SaveOutcome ReplaceRemind(int index, const Remind& item);
+    SaveOutcome ReplaceEveryday(int index, const Everyday& item);
+    SaveOutcome ReplaceBirthday(int index, const Birthday& item);
+
+    // Filled once at start-up, never written.
+    std::vector<Gone> PassedItems;
+    int PassedCount() const { return int(PassedItems.size()); }
+
+    // -1 while the editor adds; the index being changed while it edits.
+    int EditRemindIndex = -1;
+    int EditEverydayIndex = -1;
+    int EditBirthdayIndex = -1;
+    // The row the list windows select when they are next filled.
+    int RemindFocusIndex = 0;
+    int EverydayFocusIndex = 0;
+    int BirthdayFocusIndex = 0;
+
+private:
+    std::string dataFolder_;
+    std::vector<Remind> reminds_;
+    std::vector<Everyday> everydays_;
+    std::vector<Birthday> birthdays_;
+    // implementation state (backups owed after malformed/unreadable files, ...) goes here
+};

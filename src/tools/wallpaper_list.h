@@ -1,0 +1,19 @@
+#pragma once
+
+#include "store/file_error.h"
+
+#include <string>
+#include <vector>
+
+// The wallpaper list file: one picture path per line, CR LF line ends.
+struct WallpaperListRead {
+    std::vector<std::string> Items;
+    FileError Error; // set when the file exists but cannot be read
+};
+
+// Every line becomes one entry, trimmed of blanks and control characters;
+// an empty line is an empty entry. A missing file is an empty list.
+WallpaperListRead ReadWallpaperList(const std::string& path);
+
+// Replaces the file with the whole list, atomically.
+FileError WriteWallpaperList(const std::string& path, const std::vector<std::string>& items);
