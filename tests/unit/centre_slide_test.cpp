@@ -52,12 +52,18 @@ TEST(CentreSlide, HalvesAreComparedAsRealNumbers)
     EXPECT_FALSE(finished);
 }
 
-TEST(CentreSlide, ATinyWorkAreaStillEnds)
+TEST(CentreSlide, AWindowLargerThanTheWorkAreaStillArrives)
 {
     const CentreSlide slide{WorkArea{0, 0, 10, 10}, 300, 140, 10};
     bool finished = false;
-    slide.Step(slide.Start(), &finished);
+    WindowPoint p = slide.Start();
+    int ticks = 0;
+    while (!finished && ticks < 100) {
+        p = slide.Step(p, &finished);
+        ++ticks;
+    }
     EXPECT_TRUE(finished);
+    EXPECT_LE(ticks, 16);
 }
 
 } // namespace
