@@ -26,6 +26,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Chimewell"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Early, so a termination signal during start-up is handled once the loop runs.
+    SessionEndWatcher sessionEnd;
+
     SystemClock clock;
     auto form1 = std::make_unique<TForm1>(ProgramFolder(), clock);
     if (form1->CreationFailed()) {
@@ -34,8 +37,9 @@ int main(int argc, char* argv[])
     }
     form1->Form9 = new TForm9(form1.get());
 
-    SessionEndWatcher sessionEnd;
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, form1.get(), &TForm1::OnSessionEnding);
+
+    QObject::connect(form1.get(), &TForm1::programEnds, &app, [] { QCoreApplication::exit(0); });
 
     form1->show();
     const int status = QApplication::exec();

@@ -147,7 +147,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    QCoreApplication::quit();
+    emit programEnds();
 }
 
 void TForm1::OnSessionEnding()
@@ -157,7 +157,7 @@ void TForm1::OnSessionEnding()
     MainTop = y();
     SaveSettings();
     close();
-    QCoreApplication::quit();
+    emit programEnds();
 }
 
 void TForm1::FormDestroy()

@@ -53,6 +53,11 @@ public:
     // Problems met while loading the data files, shown once start-up is done.
     const QStringList& LoadProblems() const { return loadProblems_; }
 
+signals:
+    // The main window has closed for good, or the session ends: the program
+    // leaves its event loop (main() connects this).
+    void programEnds();
+
 public slots:
     // The desktop session ends (session manager or a termination signal):
     // no questions, save, quit.

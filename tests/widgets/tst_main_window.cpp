@@ -1,0 +1,158 @@
+#include "app/ui/tform1.h"
+#include "app/ui/tform9.h"
+#include "platform/fake_clock.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void creationPreparesTheDataFolder();
+    void creationLoadsWhatIsThere();
+    void creationFailureWritesNothing();
+    void exitAsksUnlessTold_data();
+    void exitAsksUnlessTold();
+    void sessionEndSavesWithoutAsking();
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    QString dataFolder() const { return home_->path() + QStringLiteral("/.local/share/Chimewell/"); }
+};
+
+void MainWindowTest::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    QDir().mkpath(home_->path() + QStringLiteral("/.local/share"));
+    qputenv("HOME", QFile::encodeName(home_->path()));
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void MainWindowTest::creationPreparesTheDataFolder()
+{
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+    QVERIFY(!form.CreationFailed());
+    QCOMPARE(form.DataFolder, dataFolder());
+    for (const char* name : {"Str.cw", "Wallpaper.cw", "dat/Remind.cw", "dat/Everyday.cw", "dat/Birthday.cw"})
+        QCOMPARE(ReadAll(dataFolder() + QLatin1String(name)), QByteArray());
+    QCOMPARE(form.Store->RemindCount(), 0);
+    QCOMPARE(form.LastDay, 100);
+    QCOMPARE(form.LastMinute, 100);
+    QCOMPARE(form.LastHour, 9);
+    QCOMPARE(form.LastCheckMinute, 4);
+    QCOMPARE(form.Store->EditRemindIndex, -1);
+}
+
+void MainWindowTest::creationLoadsWhatIsThere()
+{
+    QDir().mkpath(dataFolder() + QStringLiteral("dat"));
+    const QByteArray remind("2026\t3\t14\t9\t5\t\tDentist\tBring the card\r\n");
+    WriteAll(dataFolder() + QStringLiteral("dat/Remind.cw"), remind);
+    WriteAll(dataFolder() + QStringLiteral("Wallpaper.cw"), "  /a.jpg  \r\n/b.png\n");
+    {
+        FakeClock clock(2026, 3, 14, 9, 4, 55);
+        TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+        QCOMPARE(form.Store->RemindCount(), 1);
+        QCOMPARE(form.Store->Reminds()[0].Title, std::string("Dentist"));
+        QCOMPARE(form.WallpaperList, (std::vector<std::string>{"/a.jpg", "/b.png"}));
+        QVERIFY(form.LoadProblems().isEmpty());
+    }
+    // Item files are never written at exit; the wallpaper list is, in its own format.
+    QCOMPARE(ReadAll(dataFolder() + QStringLiteral("dat/Remind.cw")), remind);
+    QCOMPARE(ReadAll(dataFolder() + QStringLiteral("Wallpaper.cw")), QByteArray("/a.jpg\r\n/b.png\r\n"));
+}
+
+void MainWindowTest::creationFailureWritesNothing()
+{
+    // "dat" cannot be made when a plain file stands in its place.
+    QDir().mkpath(dataFolder());
+    WriteAll(dataFolder() + QStringLiteral("dat"), "not a folder");
+    WriteAll(dataFolder() + QStringLiteral("Wallpaper.cw"), "/keep.jpg\n");
+    {
+        FakeClock clock(2026, 3, 14, 9, 4, 55);
+        TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+        QVERIFY(form.CreationFailed());
+        QVERIFY(!form.CreationError().isEmpty());
+    }
+    QCOMPARE(ReadAll(dataFolder() + QStringLiteral("Wallpaper.cw")), QByteArray("/keep.jpg\n"));
+    QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("Settings.cw")));
+}
+
+void MainWindowTest::exitAsksUnlessTold_data()
+{
+    QTest::addColumn<bool>("dontAsk");
+    QTest::addColumn<bool>("answerOk");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("don't ask") << true << false << true << false;
+    QTest::newRow("ask, ok") << false << true << true << true;
+    QTest::newRow("ask, cancel") << false << false << false << true;
+}
+
+void MainWindowTest::exitAsksUnlessTold()
+{
+    QFETCH(bool, dontAsk);
+    QFETCH(bool, answerOk);
+    QFETCH(bool, closes);
+    QFETCH(bool, asked);
+
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+    form.Form9 = new TForm9(&form);
+    form.UseAnimation = false;
+    form.DontAskAtClosing = dontAsk;
+    form.show();
+    bool wasAsked = false;
+    QTimer::singleShot(0, &form, [&] {
+        if (!form.Form9->isVisible())
+            return;
+        wasAsked = true;
+        form.Form9->chBoxDontShow->setChecked(true);
+        (answerOk ? form.Form9->btnOk : form.Form9->btnCancel)->click();
+    });
+    QCOMPARE(form.close(), closes);
+    QCOMPARE(wasAsked, asked);
+    // Cancel leaves the setting alone even with the box ticked.
+    QCOMPARE(form.DontAskAtClosing, dontAsk || answerOk);
+}
+
+void MainWindowTest::sessionEndSavesWithoutAsking()
+{
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    auto form = std::make_unique<TForm1>(QStringLiteral("/nonexistent/program/"), clock);
+    form->Form9 = new TForm9(form.get());
+    form->show();
+    form->WallpaperList = {"/x.jpg"};
+    form->OnSessionEnding();
+    QVERIFY(form->SessionEnding);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->Form9->isVisible());
+    form.reset();
+    QCOMPARE(ReadAll(dataFolder() + QStringLiteral("Wallpaper.cw")), QByteArray("/x.jpg\r\n"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
