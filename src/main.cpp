@@ -1,5 +1,6 @@
 #include "app/ui/messages.h"
 #include "app/ui/tform1.h"
+#include "app/ui/tform8.h"
 #include "app/ui/tform9.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -35,7 +36,11 @@ int main(int argc, char* argv[])
         ShowErrorMessage(nullptr, form1->CreationError());
         return 1;
     }
+    // The other windows, created once and reused; each joins the language table.
+    form1->Form8 = new TForm8(form1.get());
+    form1->LanguageWindows.Register(form1->Form8, TForm8::LanguageBindings());
     form1->Form9 = new TForm9(form1.get());
+    form1->LanguageWindows.Register(form1->Form9, TForm9::LanguageBindings());
 
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, form1.get(), &TForm1::OnSessionEnding);
 

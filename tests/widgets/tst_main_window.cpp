@@ -122,9 +122,9 @@ void MainWindowTest::exitAsksUnlessTold()
     FakeClock clock(2026, 3, 14, 9, 4, 55);
     TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
     form.Form9 = new TForm9(&form);
-    form.UseAnimation = false;
-    form.DontAskAtClosing = dontAsk;
     form.show();
+    form.Settings.UseAnimation = false;
+    form.Settings.DontAskAtClosing = dontAsk;
     bool wasAsked = false;
     QTimer::singleShot(0, &form, [&] {
         if (!form.Form9->isVisible())
@@ -136,7 +136,7 @@ void MainWindowTest::exitAsksUnlessTold()
     QCOMPARE(form.close(), closes);
     QCOMPARE(wasAsked, asked);
     // Cancel leaves the setting alone even with the box ticked.
-    QCOMPARE(form.DontAskAtClosing, dontAsk || answerOk);
+    QCOMPARE(form.Settings.DontAskAtClosing, dontAsk || answerOk);
 }
 
 void MainWindowTest::sessionEndSavesWithoutAsking()

@@ -1,14 +1,19 @@
 #include "app/ui/tform1.h"
 
 #include "app/ui/messages.h"
+#include "app/ui/tform8.h"
 #include "app/ui/tform9.h"
 #include "platform/folders.h"
+#include "settings/language_file.h"
+#include "settings/language_ids.h"
+#include "settings/settings_files.h"
 #include "store/data_files.h"
 #include "tools/wallpaper_list.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 TForm1::TForm1(const QString& programFolder, const Clock& clock)
@@ -90,26 +95,94 @@ void TForm1::FormShow()
 {
     FirstShow = false;
     HotKeysRegistered = false;
-    LoadOrCreateSettings();
+    HideSettingsGroups();
+    if (QFileInfo::exists(DataFolder + QLatin1String(SettingsFileName)))
+        NormalStartSettings();
+    else
+        FirstStartSettings();
     LayoutSettingsWindow();
     SetTrayDefaultItem();
     StartCheckTimer();
-    // Shown after the check timer runs, so an unread answer cannot hold up reminders.
-    ReportLoadProblems();
+    // Questions and reports come once the check timer runs: an unanswered
+    // window must not hold up reminders.
+    QTimer::singleShot(0, this, [this] {
+        ReportLoadProblems();
+        if (firstStart_)
+            AskTalkingClock();
+    });
 }
 
-void TForm1::LoadOrCreateSettings()
+void TForm1::FirstStartSettings()
 {
-    // Settings, language, hotkeys, colour scheme, passed items, the desktop
-    // calendar and the wallpaper timer join here in their start-up order.
-    move(MainLeft, MainTop);
+    firstStart_ = true;
+    // The defaults, plus what only a first start sets (the check fields
+    // hold the time start-up read, the wallpaper changer is off).
+    Settings = ::FirstStartSettings(ProgramFolder.toStdString(), LastCheckHour, LastCheckMinute,
+                                    LanguageFromLocale());
+    move(Settings.MainLeft, Settings.MainTop);
     RegisterHotKeys();
+    ApplyLanguage();
+    SetStylesGroupCaption();
+    SaveSettings();
+    ApplyColorScheme();
+    PlayWelcomeSound();
+    DrawDesktopCalendar();
+}
+
+void TForm1::NormalStartSettings()
+{
+    // What a damaged file cannot give comes from a first start's values.
+    const AppSettings fallback = ::FirstStartSettings(ProgramFolder.toStdString(), LastCheckHour,
+                                                      LastCheckMinute);
+    const SettingsFileResult loaded = LoadSettings(Settings, DataFolder.toStdString(), fallback);
+    if (loaded.Failed())
+        loadProblems_ << QString::fromStdString(loaded.Report);
+    ApplyLanguage();
+    SetStylesGroupCaption();
+    move(Settings.MainLeft, Settings.MainTop);
+    if (Settings.UseHotKeys)
+        RegisterHotKeys();
+    else
+        HotKeysRegistered = false;
     ApplyColorScheme();
     CollectPassedItems();
     DrawDesktopCalendar();
     StartWallpaperTimer();
 }
 
+std::string TForm1::LanguageFromLocale() const
+{
+    // The user's locale stands in for the language chosen at installation.
+    const QLocale locale = QLocale::system();
+    const int id = LanguageIdForLocale(QLocale::languageToCode(locale.language()).toStdString(),
+                                       QLocale::territoryToCode(locale.territory()).toStdString(),
+                                       QLocale::scriptToCode(locale.script()).toStdString());
+    return LanguageNameForId(id);
+}
+
+bool TForm1::ApplyLanguage()
+{
+    const LanguageLoadResult loaded = LoadLanguageFile(ProgramFolder.toStdString(), Settings.LanguageName);
+    if (!loaded.Report.empty())
+        loadProblems_ << QString::fromStdString(loaded.Report);
+    Language = loaded.Table;
+    LanguageWindows.Apply(Language);
+    return loaded.Found;
+}
+
+void TForm1::AskTalkingClock()
+{
+    if (!Form8 || Form8->isVisible())
+        return;
+    const QString question = QString::fromStdString(Language.Entry(69)) + QStringLiteral("\n")
+        + QString::fromStdString(Language.Entry(70));
+    Form8->UseAnimation = Settings.UseAnimation;
+    Settings.Talk = Form8->ShowInformation(question, true) == QDialog::Accepted;
+}
+
+void TForm1::HideSettingsGroups() {}
+void TForm1::SetStylesGroupCaption() {}
+void TForm1::PlayWelcomeSound() {}
 void TForm1::RegisterHotKeys() {}
 void TForm1::ApplyColorScheme() {}
 void TForm1::CollectPassedItems() {}
@@ -131,12 +204,12 @@ void TForm1::ReportLoadProblems()
 
 bool TForm1::FormCloseQuery()
 {
-    if (SessionEnding || DontAskAtClosing)
+    if (SessionEnding || Settings.DontAskAtClosing)
         return true;
     if (!Form9 || Form9->isVisible())
         return false;
-    Form9->UseAnimation = UseAnimation;
-    Form9->DontAskAtClosing = &DontAskAtClosing;
+    Form9->UseAnimation = Settings.UseAnimation;
+    Form9->DontAskAtClosing = &Settings.DontAskAtClosing;
     return Form9->exec() == QDialog::Accepted;
 }
 
@@ -153,22 +226,32 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::OnSessionEnding()
 {
     SessionEnding = true;
-    MainLeft = x();
-    MainTop = y();
-    SaveSettings();
+    if (!FirstShow) {
+        Settings.MainLeft = x();
+        Settings.MainTop = y();
+        SaveSettings();
+    }
     close();
     emit programEnds();
 }
 
 void TForm1::FormDestroy()
 {
-    MainLeft = x();
-    MainTop = y();
-    SaveSettings();
+    // Settings that were never loaded must not overwrite the file.
+    if (!FirstShow) {
+        Settings.MainLeft = x();
+        Settings.MainTop = y();
+        SaveSettings();
+    }
     SaveWallpaperList();
 }
 
-void TForm1::SaveSettings() {}
+void TForm1::SaveSettings()
+{
+    const SettingsFileResult saved = ::SaveSettings(Settings, DataFolder.toStdString());
+    if (saved.Failed())
+        ShowErrorMessage(nullptr, QString::fromStdString(saved.Report));
+}
 
 void TForm1::SaveWallpaperList()
 {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "settings/app_settings.h"
+#include "settings/language_table.h"
+#include "settings/ui/language_binding.h"
 #include "store/item_store.h"
 
 #include <QString>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class TForm8;
 class TForm9;
 class QTimer;
 
@@ -41,17 +45,24 @@ public:
     int LastCheckHour = 0, LastCheckMinute = 0;
     int ShutdownAction = 0;
 
-    // Settings read by the shell until the full settings record takes over.
-    bool UseAnimation = true;
-    bool DontAskAtClosing = false;
-    int MainLeft = 100;
-    int MainTop = 70;
+    AppSettings Settings;
+    LanguageTable Language = LanguageTable::BuiltInEnglish();
+    LanguageTargets LanguageWindows; // every window that takes texts from Language
 
+    TForm8* Form8 = nullptr;
     TForm9* Form9 = nullptr;
     QTimer* tmrCheckTime = nullptr;
 
     // Problems met while loading the data files, shown once start-up is done.
     const QStringList& LoadProblems() const { return loadProblems_; }
+
+    // Loads the file of Settings.LanguageName into Language and writes it into
+    // every window. False when there is no such file: the windows then show
+    // the built-in English texts.
+    bool ApplyLanguage();
+
+    // Writes the settings files; a failure is reported in the Information box.
+    void SaveSettings();
 
 signals:
     // The main window has closed for good, or the session ends: the program
@@ -73,8 +84,15 @@ private:
     bool FormCloseQuery();
     void FormDestroy();
 
+    void FirstStartSettings();
+    void NormalStartSettings();
+    std::string LanguageFromLocale() const;
+    void AskTalkingClock();
+
     // Start-up steps that other parts of the program fill in.
-    void LoadOrCreateSettings();
+    void HideSettingsGroups();
+    void SetStylesGroupCaption();
+    void PlayWelcomeSound();
     void RegisterHotKeys();
     void ApplyColorScheme();
     void CollectPassedItems();
@@ -85,7 +103,6 @@ private:
     void StartCheckTimer();
     void ReportLoadProblems();
 
-    void SaveSettings();
     void SaveWallpaperList();
 
     const Clock& clock_;
@@ -93,4 +110,5 @@ private:
     QString creationError_;
     QStringList loadProblems_;
     bool wallpaperListUnreadable_ = false;
+    bool firstStart_ = false;
 };

@@ -1,6 +1,6 @@
 #include "app/ui/tform9.h"
 
-#include "app/ui/screen_geometry.h"
+#include "app/ui/centre_frame.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -18,16 +18,16 @@ TForm9::TForm9(QWidget* parent)
     setWindowTitle(QStringLiteral("Are you sure?"));
     setModal(true);
 
-    lblText1 = new QLabel(QStringLiteral("I can't remind you anything if you close me!"), this);
-    lblText2 = new QLabel(QStringLiteral("Do you really want to quit?"), this);
+    lblInfo = new QLabel(QStringLiteral("I can't remind you anything if you close me!"), this);
+    lblAsk = new QLabel(QStringLiteral("Do you really want to quit?"), this);
     chBoxDontShow = new QCheckBox(this);
     lblDontShow = new QLabel(QStringLiteral("Don't show in future"), this);
     lblDontShow->installEventFilter(this);
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnOk->setDefault(true);
-    lblText1->setObjectName(QStringLiteral("lblText1"));
-    lblText2->setObjectName(QStringLiteral("lblText2"));
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblAsk->setObjectName(QStringLiteral("lblAsk"));
     chBoxDontShow->setObjectName(QStringLiteral("chBoxDontShow"));
     lblDontShow->setObjectName(QStringLiteral("lblDontShow"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -41,17 +41,30 @@ TForm9::TForm9(QWidget* parent)
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblText1);
-    layout->addWidget(lblText2);
+    layout->addWidget(lblInfo);
+    layout->addWidget(lblAsk);
     layout->addLayout(dontShow);
     layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    // Translations differ in length: the window takes the size its texts need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    tmrShow = new QTimer(this);
-    tmrShow->setInterval(10);
-    connect(tmrShow, &QTimer::timeout, this, &TForm9::tmrShowTimer);
+    frame_ = new CentreFrame(this, 10);
+    tmrShow = frame_->tmrShow;
     connect(btnOk, &QPushButton::clicked, this, &TForm9::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+const std::vector<LanguageBinding>& TForm9::LanguageBindings()
+{
+    static const std::vector<LanguageBinding> bindings = {
+        {nullptr, LanguageBinding::Title, 129},
+        {"lblInfo", LanguageBinding::Caption, 130},
+        {"lblAsk", LanguageBinding::Caption, 131},
+        {"lblDontShow", LanguageBinding::Caption, 132},
+        {"btnOk", LanguageBinding::Caption, 0},
+        {"btnCancel", LanguageBinding::Caption, 1},
+    };
+    return bindings;
 }
 
 void TForm9::showEvent(QShowEvent* event)
@@ -62,11 +75,7 @@ void TForm9::showEvent(QShowEvent* event)
 
 void TForm9::FormShow()
 {
-    slide_ = CentreSlide{ReadWorkArea(), frameGeometry().width(), frameGeometry().height(), 10};
-    const WindowPoint p = UseAnimation ? slide_.Start() : slide_.Resting();
-    move(p.Left, p.Top);
-    if (UseAnimation)
-        tmrShow->start();
+    frame_->Place(UseAnimation);
     btnOk->setFocus();
     if (OnShown)
         OnShown();
@@ -75,14 +84,6 @@ void TForm9::FormShow()
     activateWindow();
 }
 
-void TForm9::tmrShowTimer()
-{
-    bool finished = false;
-    const WindowPoint p = slide_.Step({frameGeometry().left(), frameGeometry().top()}, &finished);
-    move(p.Left, p.Top);
-    if (finished)
-        tmrShow->stop();
-}
 
 void TForm9::btnOkClick()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/centre_slide.h"
+#include "settings/ui/language_binding.h"
 
 #include <QDialog>
 
@@ -9,6 +9,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class CentreFrame;
 class QTimer;
 
 // "Are you sure?": asked before the program quits, unless the user chose
@@ -17,6 +18,8 @@ class TForm9 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm9(QWidget* parent = nullptr);
+
+    static const std::vector<LanguageBinding>& LanguageBindings();
 
     // Settings the window reads when shown and writes on Ok.
     bool UseAnimation = true;
@@ -30,8 +33,8 @@ public:
     QPushButton* btnCancel = nullptr;
     QCheckBox* chBoxDontShow = nullptr;
     QLabel* lblDontShow = nullptr;
-    QLabel* lblText1 = nullptr;
-    QLabel* lblText2 = nullptr;
+    QLabel* lblInfo = nullptr;
+    QLabel* lblAsk = nullptr;
     QTimer* tmrShow = nullptr;
 
 protected:
@@ -41,8 +44,7 @@ protected:
 
 private:
     void FormShow();
-    void tmrShowTimer();
     void btnOkClick();
 
-    CentreSlide slide_;
+    CentreFrame* frame_ = nullptr;
 };
