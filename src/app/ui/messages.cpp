@@ -14,7 +14,7 @@ void ShowProblemList(QWidget* parent, const QStringList& problems)
     QStringList lines = problems.mid(0, shown);
     if (problems.size() > shown)
         lines << QStringLiteral("... and %1 more").arg(problems.size() - shown);
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Chimewell"),
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Chimewell - Problems"),
                                 QStringLiteral("Some data could not be read. The lines below were "
                                                "skipped; the original files are kept as .bak "
                                                "copies when they are next saved.\n\n")

@@ -1,0 +1,61 @@
+#include "app/ui/tform8.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class InformationBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void escapeAndButtonsByMode_data();
+    void escapeAndButtonsByMode();
+    void aSecondMessageShowsItsOwnText();
+};
+
+void InformationBoxTest::escapeAndButtonsByMode_data()
+{
+    QTest::addColumn<bool>("withCancel");
+    QTest::addColumn<int>("okLeft");
+    QTest::addColumn<bool>("cancelVisible");
+    QTest::addColumn<int>("escapeGives");
+    QTest::newRow("informs") << false << 216 << false << int(QDialog::Accepted);
+    QTest::newRow("asks") << true << 144 << true << int(QDialog::Rejected);
+}
+
+void InformationBoxTest::escapeAndButtonsByMode()
+{
+    QFETCH(bool, withCancel);
+    QFETCH(int, okLeft);
+    QFETCH(bool, cancelVisible);
+    QFETCH(int, escapeGives);
+
+    TForm8 box;
+    box.UseAnimation = false;
+    QTimer::singleShot(0, &box, [&] {
+        QCOMPARE(box.btnOk->x(), okLeft);
+        QCOMPARE(box.btnCancel->isVisible(), cancelVisible);
+        QCOMPARE(box.lblInfo->text(), QStringLiteral("Hello"));
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    QCOMPARE(box.ShowInformation(QStringLiteral("Hello"), withCancel), escapeGives);
+}
+
+void InformationBoxTest::aSecondMessageShowsItsOwnText()
+{
+    TForm8 box;
+    box.UseAnimation = true;
+    QStringList seen;
+    for (const QString& text : {QStringLiteral("first"), QStringLiteral("second")}) {
+        QTimer::singleShot(0, &box, [&] {
+            seen << box.lblInfo->text();
+            QVERIFY(box.tmrShow->isActive()); // slides in anew each time
+            box.btnOk->click();
+        });
+        QCOMPARE(box.ShowInformation(text, false), int(QDialog::Accepted));
+    }
+    QCOMPARE(seen, (QStringList{"first", "second"}));
+}
+
+QTEST_MAIN(InformationBoxTest)
+#include "tst_information_box.moc"
