@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/file_error.h"
+#include "store/item_file_ops.h"
 #include "store/records.h"
 
 #include <string>
@@ -19,6 +20,8 @@ struct SaveOutcome {
 class ItemStore {
 public:
     explicit ItemStore(std::string dataFolder); // with a trailing '/'
+    // The same with other file steps (tests use it to make one step fail).
+    ItemStore(std::string dataFolder, ItemFileOps ops);
 
     const std::string& DataFolder() const { return dataFolder_; }
 
@@ -70,5 +73,28 @@ private:
     std::vector<Remind> reminds_;
     std::vector<Everyday> everydays_;
     std::vector<Birthday> birthdays_;
-    // implementation state (backups owed after malformed/unreadable files, ...) goes here
+    ItemFileOps ops_;
+    // What loading found out about each list's file.
+    struct ListState {
+        // Known to be in order (not edited out of order by hand), so an
+        // insert finds its place by binary search.
+        bool inOrder = true;
+        // The file had malformed lines or could not be read: its first
+        // rewrite keeps the original as a .bak first.
+        bool backupOwed = false;
+    };
+    ListState remindState_;
+    ListState everydayState_;
+    ListState birthdayState_;
+
+    template <class Item>
+    void Load(std::vector<Item>& items, ListState& state, std::vector<std::string>& problems);
+    template <class Item>
+    FileError Save(const std::vector<Item>& items, ListState& state);
+    template <class Item>
+    SaveOutcome Insert(std::vector<Item>& items, ListState& state, const Item& item);
+    template <class Item>
+    SaveOutcome Delete(std::vector<Item>& items, ListState& state, int index);
+    template <class Item>
+    SaveOutcome Replace(std::vector<Item>& items, ListState& state, int index, const Item& item);
 };

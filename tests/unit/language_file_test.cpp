@@ -1,6 +1,8 @@
 #include "settings/language_file.h"
 #include "settings/text_decoding.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -98,21 +100,15 @@ TEST(DecodeTextLine, Utf8IsRecognisedStrictly)
 
 class LanguageFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/cw-language-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        program_ = std::string(pattern) + "/";
-        std::filesystem::create_directory(program_ + "language");
-    }
-    void TearDown() override { std::filesystem::remove_all(program_); }
+    void SetUp() override { std::filesystem::create_directory(program_ + "language"); }
 
     void WriteLanguage(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(program_ + "language/" + name + ".cw", std::ios::binary) << bytes;
     }
 
-    std::string program_;
+    TempFolder tmp_;
+    const std::string& program_ = tmp_.Path();
 };
 
 TEST_F(LanguageFileTest, PresentFileIsLoaded)

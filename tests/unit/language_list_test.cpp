@@ -1,5 +1,7 @@
 #include "settings/language_list.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -13,20 +15,13 @@ namespace {
 
 class LanguageListTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/cw-langlist-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        program_ = std::string(pattern) + "/";
-        folder_ = program_ + "language/";
-        std::filesystem::create_directory(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(program_); }
+    void SetUp() override { std::filesystem::create_directory(folder_); }
 
     void Touch(const std::string& name) const { std::ofstream(folder_ + name) << "Ok\r\n"; }
 
-    std::string program_;
-    std::string folder_;
+    TempFolder tmp_;
+    const std::string& program_ = tmp_.Path();
+    const std::string folder_ = program_ + "language/";
 };
 
 TEST_F(LanguageListTest, ListsLanguageFilesSortedWithoutExtension)

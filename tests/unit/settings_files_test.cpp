@@ -1,5 +1,6 @@
 #include "settings/app_settings.h"
 #include "settings/settings_files.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,9 @@ namespace {
 
 class SettingsFilesTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/cw-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = std::string(pattern) + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Path(const std::string& name) const { return folder_ + name; }
-
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Path(const std::string& name) const { return tmp_ / name; }
+    void Write(const std::string& name, const std::string& bytes) const { WriteBytes(Path(name), bytes); }
+    std::string Read(const std::string& name) const { return ReadBytes(Path(name)); }
 
     static const std::string& ProgramFolder()
     {
@@ -44,7 +28,8 @@ protected:
     // What start-up passes for fields a damaged file lacks: 14:35 now.
     static AppSettings Fallback() { return FirstStartSettings(ProgramFolder(), 14, 35); }
 
-    std::string folder_;
+    TempFolder tmp_;
+    const std::string& folder_ = tmp_.Path();
 };
 
 TEST_F(SettingsFilesTest, FirstStartRecordIs106BytesInTableOrder)
