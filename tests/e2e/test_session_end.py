@@ -22,10 +22,19 @@ class SessionEndTest(unittest.TestCase):
             with self.subTest(sig.name), Session(f"{self.id()}-{sig.name}") as s:
                 for run in ("first start", "later start"):
                     s.write_data("Wallpaper.cw", UNTIDY_WALLPAPERS)
+                    if run == "later start":
+                        # A setting of the user's own must come back as it was.
+                        record = bytearray(s.read_data("Settings.cw"))
+                        record[0:4] = (13).to_bytes(4, "little")  # double-click: Settings
+                        s.write_data("Settings.cw", bytes(record))
                     program = s.start()
                     s.wait_window("Chimewell")
                     self.assertEqual(program.stop(sig), 0, f"{run}\n{program.output()}")
                     self.assertEqual(s.read_data("Wallpaper.cw"), TIDY_WALLPAPERS, run)
+                    settings = s.read_data("Settings.cw")
+                    self.assertEqual(len(settings), 106, run)
+                    if run == "later start":
+                        self.assertEqual(settings[0:4], (13).to_bytes(4, "little"))
                     s.wait_no_window("Chimewell", timeout=5)
 
 
