@@ -249,7 +249,12 @@ void TForm1::FormDestroy()
 void TForm1::SaveSettings()
 {
     const SettingsFileResult saved = ::SaveSettings(Settings, DataFolder.toStdString());
-    if (saved.Failed())
+    if (!saved.Failed())
+        return;
+    // While the session ends nobody is there to answer a window.
+    if (SessionEnding)
+        qWarning("%s", saved.Report.c_str());
+    else
         ShowErrorMessage(nullptr, QString::fromStdString(saved.Report));
 }
 
@@ -259,6 +264,11 @@ void TForm1::SaveWallpaperList()
         return;
     const FileError error = WriteWallpaperList((DataFolder + QStringLiteral("Wallpaper.cw")).toStdString(),
                                                WallpaperList);
-    if (error.Failed())
-        ShowErrorMessage(nullptr, QString::fromStdString(error.Message));
+    if (!error.Failed())
+        return;
+    const QString text = QStringLiteral("Wallpaper.cw: ") + QString::fromStdString(error.Message);
+    if (SessionEnding)
+        qWarning("%s", qPrintable(text));
+    else
+        ShowErrorMessage(nullptr, text);
 }
