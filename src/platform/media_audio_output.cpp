@@ -1,0 +1,50 @@
+#include "platform/media_audio_output.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QUrl>
+
+MediaAudioOutput::MediaAudioOutput(QObject* parent)
+    : QObject(parent)
+{
+}
+
+MediaAudioOutput::~MediaAudioOutput() = default;
+
+QMediaPlayer* MediaAudioOutput::Player()
+{
+    if (!player_) {
+        player_ = new QMediaPlayer(this);
+        output_ = new QAudioOutput(this);
+        player_->setAudioOutput(output_);
+        connect(player_, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error error, const QString& text) {
+                    if (error == QMediaPlayer::NoError || !OnError)
+                        return;
+                    OnError(path_, text.isEmpty() ? std::string("The sound cannot be played")
+                                                  : text.toStdString());
+                });
+    }
+    return player_;
+}
+
+void MediaAudioOutput::Open(const std::string& path)
+{
+    path_ = path;
+    QMediaPlayer* player = Player();
+    player->stop();
+    player->setSource(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
+}
+
+void MediaAudioOutput::Play()
+{
+    if (!path_.empty())
+        Player()->play();
+}
+
+void MediaAudioOutput::Stop()
+{
+    if (player_)
+        player_->stop();
+}

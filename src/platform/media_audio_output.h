@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/audio_output.h"
+
+#include <QObject>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+// Plays through Qt Multimedia (GStreamer here): WAV, MP3, WMA and MIDI, as
+// far as the installed plugins decode them. With no sound card it plays
+// into a silent sink.
+class MediaAudioOutput final : public QObject, public AudioOutput {
+    Q_OBJECT
+public:
+    explicit MediaAudioOutput(QObject* parent = nullptr);
+    ~MediaAudioOutput() override;
+
+    void Open(const std::string& path) override;
+    void Play() override;
+    void Stop() override;
+
+private:
+    // Made on first use: building the player loads the media back end,
+    // which start-up should not wait for.
+    QMediaPlayer* Player();
+
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* output_ = nullptr;
+    std::string path_;
+};
