@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/records.h"
+
+#include <variant>
+
+// What an alert window is to show: the item it is about and how. The windows
+// build their texts from these with the functions of alert_texts.h.
+
+// A one-time reminder. WithDate is false when the passed-items window shows
+// it again: the caption then carries only the time.
+struct RemindAlert {
+    Remind Item;
+    bool WithDate = true;
+
+    bool operator==(const RemindAlert&) const = default;
+};
+
+// A weekly item.
+struct EverydayAlert {
+    Everyday Item;
+
+    bool operator==(const EverydayAlert&) const = default;
+};
+
+// A birthday or holiday, on the day itself or on the day before. CurrentYear
+// is the year of the check, from which the age is counted.
+struct BirthdayAlert {
+    Birthday Item;
+    bool DayBefore = false;
+    int CurrentYear = 0;
+
+    bool operator==(const BirthdayAlert&) const = default;
+};
+
+using AlertOrder = std::variant<RemindAlert, EverydayAlert, BirthdayAlert>;
