@@ -6,6 +6,8 @@
 #include "platform/folders.h"
 #include "platform/instance_lock.h"
 #include "platform/session_end.h"
+#include "platform/system_tray_icon.h"
+#include "platform/x11_hot_key_grabber.h"
 
 #include <QApplication>
 
@@ -31,16 +33,19 @@ int main(int argc, char* argv[])
     SessionEndWatcher sessionEnd;
 
     SystemClock clock;
-    auto form1 = std::make_unique<TForm1>(ProgramFolder(), clock);
+    auto form1 = std::make_unique<TForm1>(ProgramFolder(), clock, new SystemTrayIcon, new X11HotKeyGrabber);
     if (form1->CreationFailed()) {
         ShowErrorMessage(nullptr, form1->CreationError());
         return 1;
     }
-    // The other windows, created once and reused; each joins the language table.
+    // The other windows, created once and reused; each joins the language
+    // table and the colour scheme.
     form1->Form8 = new TForm8(form1.get());
     form1->LanguageWindows.Register(form1->Form8, TForm8::LanguageBindings());
+    form1->ColorWindows.Register(form1->Form8, TForm8::ColorBindings());
     form1->Form9 = new TForm9(form1.get());
     form1->LanguageWindows.Register(form1->Form9, TForm9::LanguageBindings());
+    form1->ColorWindows.Register(form1->Form9, TForm9::ColorBindings());
 
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, form1.get(), &TForm1::OnSessionEnding);
 

@@ -178,6 +178,16 @@ class _XWindowAttributes(ctypes.Structure):
 
 
 _IS_VIEWABLE = 2
+_BAD_ACCESS = 10
+# Key event modifier bits as the test server's default keyboard map sets them.
+_MODIFIERS = {"shift": 1, "lock": 2, "control": 4, "ctrl": 4, "alt": 8, "numlock": 16}
+
+
+class _XErrorEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("resourceid", ctypes.c_ulong), ("serial", ctypes.c_ulong),
+                ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
+                ("minor_code", ctypes.c_ubyte)]
 
 
 class _X11:
@@ -209,10 +219,21 @@ class _X11:
         x.XFree.argtypes = [ctypes.c_void_p]
         x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                            ctypes.POINTER(_XWindowAttributes)]
+        x.XStringToKeysym.restype = ctypes.c_ulong
+        x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong,
+                               ctypes.c_int, ctypes.c_int, ctypes.c_int]
+        x.XUngrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
         # Windows vanish between a query and the next look at them; Xlib's
         # default handler would end this process on the resulting BadWindow.
-        self._handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
-            lambda d, e: 0)
+        # Errors are only noted while a key grab asks for its answer.
+        self._errors = None
+        self._handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p,
+                                         ctypes.POINTER(_XErrorEvent))(self._note_error)
         x.XSetErrorHandler(self._handler)
         self.dpy = x.XOpenDisplay(display.encode())
         if not self.dpy:
@@ -229,6 +250,46 @@ class _X11:
         if name not in self._atoms:
             self._atoms[name] = self.lib.XInternAtom(self.dpy, name.encode(), 0)
         return self._atoms[name]
+
+    def _note_error(self, display, event):
+        if self._errors is not None:
+            self._errors.append(event.contents.error_code)
+        return 0
+
+    def _key_combo(self, combo):
+        """(keycode, modifier mask) of "shift+F8"."""
+        *mods, key = combo.split("+")
+        keycode = self.lib.XKeysymToKeycode(self.dpy, self.lib.XStringToKeysym(key.encode()))
+        if not keycode:
+            raise HarnessError(f"no key {key!r} on the test keyboard")
+        return keycode, sum(_MODIFIERS[m.lower()] for m in mods)
+
+    def grab_key(self, combo):
+        """Grabs a key combination ("shift+F8") on the root window; False when
+        another client holds it already."""
+        keycode, modifiers = self._key_combo(combo)
+        self._errors = []
+        try:
+            self.lib.XGrabKey(self.dpy, keycode, modifiers, self.root, 0, 1, 1)
+            self.lib.XSync(self.dpy, 0)
+            errors = self._errors
+        finally:
+            self._errors = None
+        if _BAD_ACCESS in errors:
+            return False
+        if errors:
+            raise HarnessError(f"grabbing {combo} failed with X error {errors}")
+        return True
+
+    def ungrab_key(self, combo):
+        keycode, modifiers = self._key_combo(combo)
+        self.lib.XUngrabKey(self.dpy, keycode, modifiers, self.root)
+        self.lib.XSync(self.dpy, 0)
+
+    def focus_desktop(self):
+        pointer_root = 1
+        self.lib.XSetInputFocus(self.dpy, pointer_root, pointer_root, 0)
+        self.lib.XSync(self.dpy, 0)
 
     def selection_owner(self, name):
         return self.lib.XGetSelectionOwner(self.dpy, self.atom(name))
@@ -670,6 +731,27 @@ class Session:
                                 capture_output=True, text=True, timeout=10)
         numbers = re.findall(r"\d+", result.stdout.partition("=")[2])
         return tuple(int(n) for n in numbers[:4]) if len(numbers) >= 4 else None
+
+    def hold_key(self, combo):
+        """Grabs a key combination ("shift+F8") for the rest of the Session, as
+        another program would; True when it was free."""
+        return self._xlib().grab_key(combo)
+
+    def key_is_free(self, combo):
+        """True when no client holds the combination ("alt+F6",
+        "alt+numlock+lock+F6"): a grab of it succeeds (and is released)."""
+        x = self._xlib()
+        if not x.grab_key(combo):
+            return False
+        x.ungrab_key(combo)
+        return True
+
+    def focus_desktop(self):
+        """Gives the keyboard focus to the desktop, as a desktop does when no
+        window takes it. The window manager here may leave the focus on
+        nothing after a window closes, and then the server drops every key
+        press, global hot keys included."""
+        self._xlib().focus_desktop()
 
     def key(self, keys, window=None):
         """Types key combinations ("alt+F6", "Return Tab") into window, or into

@@ -1,4 +1,6 @@
+#include "app/ui/bell_animation.h"
 #include "app/ui/tform8.h"
+#include "fake_frame_owner.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,8 +32,8 @@ void InformationBoxTest::escapeAndButtonsByMode()
     QFETCH(bool, cancelVisible);
     QFETCH(int, escapeGives);
 
-    TForm8 box;
-    box.UseAnimation = false;
+    FakeFrameOwner owner;
+    TForm8 box(&owner);
     QTimer::singleShot(0, &box, [&] {
         QCOMPARE(box.btnOk->x(), okLeft);
         QCOMPARE(box.btnCancel->isVisible(), cancelVisible);
@@ -43,18 +45,24 @@ void InformationBoxTest::escapeAndButtonsByMode()
 
 void InformationBoxTest::aSecondMessageShowsItsOwnText()
 {
-    TForm8 box;
-    box.UseAnimation = true;
+    FakeFrameOwner owner;
+    owner.Animation = true;
+    TForm8 box(&owner);
     QStringList seen;
     for (const QString& text : {QStringLiteral("first"), QStringLiteral("second")}) {
         QTimer::singleShot(0, &box, [&] {
             seen << box.lblInfo->text();
             QVERIFY(box.tmrShow->isActive()); // slides in anew each time
+            // The picture starts from its first frame each time.
+            QCOMPARE(box.RxGIFAnimator1->Frame(), 0);
+            QVERIFY(box.RxGIFAnimator1->tmrFrame->isActive());
+            box.RxGIFAnimator1->NextFrame();
             box.btnOk->click();
         });
         QCOMPARE(box.ShowInformation(text, false), int(QDialog::Accepted));
     }
     QCOMPARE(seen, (QStringList{"first", "second"}));
+    QCOMPARE(owner.Raised, 2); // each showing brings the program's windows forward
 }
 
 QTEST_MAIN(InformationBoxTest)

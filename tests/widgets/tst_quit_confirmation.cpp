@@ -1,5 +1,6 @@
 #include "app/ui/screen_geometry.h"
 #include "app/ui/tform9.h"
+#include "fake_frame_owner.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,8 +40,8 @@ void QuitConfirmationTest::okStoresTheBoxAndCancelDoesNot()
     QFETCH(bool, after);
 
     bool dontAsk = before;
-    TForm9 form;
-    form.UseAnimation = false;
+    FakeFrameOwner owner;
+    TForm9 form(&owner);
     form.DontAskAtClosing = &dontAsk;
     int shown = 0, closed = 0;
     form.OnShown = [&] { ++shown; };
@@ -58,8 +59,8 @@ void QuitConfirmationTest::okStoresTheBoxAndCancelDoesNot()
 
 void QuitConfirmationTest::labelClickTogglesTheBox()
 {
-    TForm9 form;
-    form.UseAnimation = false;
+    FakeFrameOwner owner;
+    TForm9 form(&owner);
     form.show();
     QVERIFY(!form.chBoxDontShow->isChecked());
     QTest::mouseClick(form.lblDontShow, Qt::LeftButton);
@@ -70,8 +71,8 @@ void QuitConfirmationTest::labelClickTogglesTheBox()
 
 void QuitConfirmationTest::restsNearTheCentreWithoutAnimation()
 {
-    TForm9 form;
-    form.UseAnimation = false;
+    FakeFrameOwner owner;
+    TForm9 form(&owner);
     form.show();
     const WorkArea area = ReadWorkArea();
     const QRect frame = form.frameGeometry();
@@ -82,8 +83,9 @@ void QuitConfirmationTest::restsNearTheCentreWithoutAnimation()
 
 void QuitConfirmationTest::slidesFromTheCornerWithAnimation()
 {
-    TForm9 form;
-    form.UseAnimation = true;
+    FakeFrameOwner owner;
+    owner.Animation = true;
+    TForm9 form(&owner);
     form.show();
     QVERIFY(form.tmrShow->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!form.tmrShow->isActive(), 2000);

@@ -12,8 +12,8 @@ WorkArea ReadWorkArea()
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-int ScreenHeight()
+int ScreenBottom()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
+    return screen ? screen->geometry().top() + screen->geometry().height() : 0;
 }

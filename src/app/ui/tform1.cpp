@@ -4,6 +4,8 @@
 #include "app/ui/tform8.h"
 #include "app/ui/tform9.h"
 #include "platform/folders.h"
+#include "platform/hot_key_grabber.h"
+#include "platform/tray_icon.h"
 #include "settings/language_file.h"
 #include "settings/language_ids.h"
 #include "settings/settings_files.h"
@@ -16,14 +18,22 @@
 #include <QLocale>
 #include <QTimer>
 
-TForm1::TForm1(const QString& programFolder, const Clock& clock)
+TForm1::TForm1(const QString& programFolder, const Clock& clock, TrayIcon* tray, HotKeyGrabber* hotKeys)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     , ProgramFolder(programFolder)
+    , CoolTrayIcon1(tray)
     , clock_(clock)
+    , hotKeys_(hotKeys)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Chimewell"));
+    if (tray)
+        tray->setParent(this);
+    if (hotKeys)
+        hotKeys->setParent(this);
     FormCreate();
+    if (!creationFailed_)
+        CreateTrayIcon();
 }
 
 TForm1::~TForm1()
@@ -101,12 +111,15 @@ void TForm1::FormShow()
     else
         FirstStartSettings();
     LayoutSettingsWindow();
+    UpdateMenuEntries();
     SetTrayDefaultItem();
     StartCheckTimer();
     // Questions and reports come once the check timer runs: an unanswered
     // window must not hold up reminders.
     QTimer::singleShot(0, this, [this] {
+        startingUp_ = false;
         ReportLoadProblems();
+        ReportHotKeysTaken();
         if (firstStart_)
             AskTalkingClock();
     });
@@ -176,20 +189,16 @@ void TForm1::AskTalkingClock()
         return;
     const QString question = QString::fromStdString(Language.Entry(69)) + QStringLiteral("\n")
         + QString::fromStdString(Language.Entry(70));
-    Form8->UseAnimation = Settings.UseAnimation;
     Settings.Talk = Form8->ShowInformation(question, true) == QDialog::Accepted;
 }
 
 void TForm1::HideSettingsGroups() {}
 void TForm1::SetStylesGroupCaption() {}
 void TForm1::PlayWelcomeSound() {}
-void TForm1::RegisterHotKeys() {}
-void TForm1::ApplyColorScheme() {}
 void TForm1::CollectPassedItems() {}
 void TForm1::DrawDesktopCalendar() {}
 void TForm1::StartWallpaperTimer() {}
 void TForm1::LayoutSettingsWindow() {}
-void TForm1::SetTrayDefaultItem() {}
 
 void TForm1::StartCheckTimer()
 {
@@ -208,8 +217,13 @@ bool TForm1::FormCloseQuery()
         return true;
     if (!Form9 || Form9->isVisible())
         return false;
-    Form9->UseAnimation = Settings.UseAnimation;
     Form9->DontAskAtClosing = &Settings.DontAskAtClosing;
+    // The menu stays away while the question shows.
+    Form9->OnShown = [this] { DetachTrayMenu(); };
+    Form9->OnClosed = [this] {
+        if (AlertCount == 0)
+            AttachTrayMenu();
+    };
     return Form9->exec() == QDialog::Accepted;
 }
 
@@ -244,6 +258,8 @@ void TForm1::FormDestroy()
         SaveSettings();
     }
     SaveWallpaperList();
+    if (HotKeysRegistered)
+        UnregisterHotKeys();
 }
 
 void TForm1::SaveSettings()

@@ -1,29 +1,43 @@
 #pragma once
 
+#include "app/tray_commands.h"
+#include "app/ui/frame_owner.h"
 #include "platform/clock.h"
 #include "settings/app_settings.h"
+#include "settings/color_scheme.h"
 #include "settings/language_table.h"
+#include "settings/ui/color_binding.h"
 #include "settings/ui/language_binding.h"
 #include "store/item_store.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class HotKeyGrabber;
+class QDialog;
+class QMenu;
+class QTimer;
 class TForm8;
 class TForm9;
-class QTimer;
+class TrayIcon;
 
 // The main window: never seen as an ordinary window. It owns the item lists,
 // the settings, the wallpaper list and the timers for the whole run, and it
 // runs start-up (creation, then first show) and the end of the program.
-class TForm1 : public QWidget {
+// It owns the tray icon with the command menu and the global hot keys, and
+// every other window reaches the shared state through it.
+class TForm1 : public QWidget, public FrameOwner {
     Q_OBJECT
 public:
-    TForm1(const QString& programFolder, const Clock& clock);
+    // The tray icon and the key grabber become children of the window; either
+    // may be null (tests, or a desktop without them).
+    TForm1(const QString& programFolder, const Clock& clock, TrayIcon* tray = nullptr,
+           HotKeyGrabber* hotKeys = nullptr);
     ~TForm1() override;
 
     // Creation stopped early because the data folder or its files could not
@@ -49,9 +63,35 @@ public:
     LanguageTable Language = LanguageTable::BuiltInEnglish();
     LanguageTargets LanguageWindows; // every window that takes texts from Language
 
-    TForm8* Form8 = nullptr;
-    TForm9* Form9 = nullptr;
+    // The program's windows, made once in main() and reused. Those still
+    // null are not built yet: their menu entries stay disabled.
+    QDialog* Form2 = nullptr;  // remind editor
+    QDialog* Form3 = nullptr;  // daily editor
+    QDialog* Form4 = nullptr;  // birthday/holiday editor
+    QDialog* Form5 = nullptr;  // remind list
+    QDialog* Form6 = nullptr;  // daily list
+    QDialog* Form7 = nullptr;  // birthday/holiday list
+    TForm8* Form8 = nullptr;   // Information box
+    TForm9* Form9 = nullptr;   // quit confirmation
+    QDialog* Form13 = nullptr; // About
+    QDialog* Form14 = nullptr; // Settings
+    QDialog* Form16 = nullptr; // shutdown scheduler
+    QDialog* Form17 = nullptr; // shutdown countdown
+    QDialog* Form18 = nullptr; // year calendar
+    QDialog* Form19 = nullptr; // world holidays of the day
+    QDialog* Form20 = nullptr; // passed reminders
+    QDialog* Form21 = nullptr; // wallpaper changer
+    QDialog* Form22 = nullptr; // month calendar
+
+    // Loads today's world holidays into Form19 and readies it for showing;
+    // false when today has none. Set together with Form19.
+    std::function<bool()> LoadTodayHolidays;
+
     QTimer* tmrCheckTime = nullptr;
+    QTimer* tmrCycleIcon = nullptr; // 600 ms, swaps the tray icon's frames during alerts
+    QMenu* PopupMenu1 = nullptr;    // the tray icon's command menu
+    TrayIcon* CoolTrayIcon1 = nullptr;
+    ColorTargets ColorWindows;      // every window that takes the colour scheme
 
     // Problems met while loading the data files, shown once start-up is done.
     const QStringList& LoadProblems() const { return loadProblems_; }
@@ -63,6 +103,47 @@ public:
 
     // Writes the settings files; a failure is reported in the Information box.
     void SaveSettings();
+
+    // The tray icon cycles while alert-type windows are open; its menu is
+    // detached meanwhile. One Stop for every Start.
+    void StartAlertCycling();
+    void StopAlertCycling();
+    void CycleTrayIcon(); // one tick of tmrCycleIcon
+    int TrayIconFrame() const { return trayFrame_; }
+
+    // Whether a dialog that keeps the program to one at a time is open.
+    bool AnyWindowOpen() const;
+    // Marks the menu entries of DblClickAction as default (bold).
+    void SetTrayDefaultItem();
+    // Enables the entries whose windows exist.
+    void UpdateMenuEntries();
+    // What a menu entry, a hot key or the double-click runs.
+    void RunCommand(TrayCommand command);
+
+    void CoolTrayIcon1Click();
+    void CoolTrayIcon1DblClick();
+
+    // Grabs the eleven hot keys and shows their keys in the menu; combinations
+    // held by other programs are reported once in the Information box.
+    void RegisterHotKeys();
+    void UnregisterHotKeys();
+    void HotKeyPressed(int id);
+
+    // Colours every registered window; with no arguments, in the colours of
+    // the settings.
+    void ApplyColorScheme(const SchemeColors& colors);
+    void ApplyColorScheme();
+    // The colours an alert window takes when it is made: those the remind
+    // editor shows, so they follow the scheme of the moment.
+    SchemeColors AlertWindowColors() const;
+
+    // Shows text in the Information box unless it is already showing (then
+    // the text is dropped). QDialog::Accepted for Ok.
+    int ShowInformation(const QString& text, bool withCancel);
+
+    void BringWindowsToFront() override;
+    bool FrameUsesAnimation() const override { return Settings.UseAnimation; }
+    bool FrameSessionEnding() const override { return SessionEnding; }
 
 signals:
     // The main window has closed for good, or the session ends: the program
@@ -93,15 +174,19 @@ private:
     void HideSettingsGroups();
     void SetStylesGroupCaption();
     void PlayWelcomeSound();
-    void RegisterHotKeys();
-    void ApplyColorScheme();
     void CollectPassedItems();
     void DrawDesktopCalendar();
     void StartWallpaperTimer();
     void LayoutSettingsWindow();
-    void SetTrayDefaultItem();
     void StartCheckTimer();
     void ReportLoadProblems();
+
+    void CreateTrayIcon();
+    void AttachTrayMenu();
+    void DetachTrayMenu();
+    QDialog* FormByNumber(int number) const;
+    bool CommandAvailable(TrayCommand command) const;
+    void ReportHotKeysTaken();
 
     void SaveWallpaperList();
 
@@ -111,4 +196,10 @@ private:
     QStringList loadProblems_;
     bool wallpaperListUnreadable_ = false;
     bool firstStart_ = false;
+    HotKeyGrabber* hotKeys_ = nullptr;
+    int trayFrame_ = 0;
+    // Start-up shows its messages once the check timer runs; until then a
+    // hot key report waits here.
+    bool startingUp_ = true;
+    QString hotKeysTaken_;
 };

@@ -1,6 +1,8 @@
 #include "app/ui/tform8.h"
 
-#include "app/ui/centre_frame.h"
+#include "app/ui/bell_animation.h"
+#include "app/ui/dialog_frame.h"
+#include "settings/ui/gradient_background.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,10 +16,16 @@ TForm8::TForm8(QWidget* parent)
     setWindowTitle(QStringLiteral("Information"));
     setModal(true);
     setFixedSize(290, 114);
+    new GradientBackground(this);
+
+    // The picture at the bottom left, the text beside it above the buttons.
+    RxGIFAnimator1 = new BellAnimation(this);
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->move(8, 44);
 
     lblInfo = new QLabel(QStringLiteral("Information"), this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setGeometry(8, 8, 273, 65);
+    lblInfo->setGeometry(80, 8, 202, 65);
     lblInfo->setAlignment(Qt::AlignCenter);
     lblInfo->setWordWrap(true);
 
@@ -31,9 +39,8 @@ TForm8::TForm8(QWidget* parent)
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    frame_ = new CentreFrame(this, 0);
+    frame_ = new DialogFrame(this, DialogFrame::Centre);
     tmrShow = frame_->tmrShow;
-    connect(this, &QDialog::finished, tmrShow, &QTimer::stop);
 }
 
 const std::vector<LanguageBinding>& TForm8::LanguageBindings()
@@ -43,6 +50,15 @@ const std::vector<LanguageBinding>& TForm8::LanguageBindings()
         {"lblInfo", LanguageBinding::Caption, 128},
         {"btnOk", LanguageBinding::Caption, 0},
         {"btnCancel", LanguageBinding::Caption, 1},
+    };
+    return bindings;
+}
+
+const std::vector<ColorBinding>& TForm8::ColorBindings()
+{
+    static const std::vector<ColorBinding> bindings = {
+        {"dxfBackGround", ColorBinding::Background},
+        {"lblInfo", ColorBinding::LabelText},
     };
     return bindings;
 }
@@ -62,14 +78,14 @@ void TForm8::showEvent(QShowEvent* event)
 
 void TForm8::FormShow()
 {
-    frame_->Place(UseAnimation);
+    // The frame has placed the box already.
     lblInfo->setText(InfoText);
     btnCancel->setVisible(InfoWithCancel);
     // Informing only: Ok stands where Cancel would, and Esc answers Ok.
     btnOk->move(InfoWithCancel ? 144 : 216, btnOk->y());
     btnOk->setFocus();
-    raise();
-    activateWindow();
+    RxGIFAnimator1->Restart();
+    frame_->BringWindowsToFront();
 }
 
 void TForm8::keyPressEvent(QKeyEvent* event)
@@ -80,4 +96,3 @@ void TForm8::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
-

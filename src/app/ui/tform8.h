@@ -1,12 +1,14 @@
 #pragma once
 
+#include "settings/ui/color_binding.h"
 #include "settings/ui/language_binding.h"
 
 #include <QDialog>
 
+class BellAnimation;
+class DialogFrame;
 class QLabel;
 class QPushButton;
-class CentreFrame;
 class QTimer;
 
 // The Information box: every message and yes/no question of the program.
@@ -17,17 +19,18 @@ public:
     explicit TForm8(QWidget* parent = nullptr);
 
     static const std::vector<LanguageBinding>& LanguageBindings();
+    static const std::vector<ColorBinding>& ColorBindings();
 
     // What the box shows next, and whether it asks (Ok and Cancel) or only informs (Ok).
     QString InfoText;
     bool InfoWithCancel = false;
-    bool UseAnimation = true;
 
     // Sets the text and mode, shows the box modally: QDialog::Accepted for Ok
     // (and Esc when it only informs), QDialog::Rejected otherwise.
     int ShowInformation(const QString& text, bool withCancel);
 
     QLabel* lblInfo = nullptr;
+    BellAnimation* RxGIFAnimator1 = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
     QTimer* tmrShow = nullptr;
@@ -39,5 +42,5 @@ protected:
 private:
     void FormShow();
 
-    CentreFrame* frame_ = nullptr;
+    DialogFrame* frame_ = nullptr;
 };

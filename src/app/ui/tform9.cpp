@@ -1,6 +1,8 @@
 #include "app/ui/tform9.h"
 
-#include "app/ui/centre_frame.h"
+#include "app/ui/bell_animation.h"
+#include "app/ui/dialog_frame.h"
+#include "settings/ui/gradient_background.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -17,7 +19,10 @@ TForm9::TForm9(QWidget* parent)
     setObjectName(QStringLiteral("TForm9"));
     setWindowTitle(QStringLiteral("Are you sure?"));
     setModal(true);
+    new GradientBackground(this);
 
+    RxGIFAnimator1 = new BellAnimation(this);
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     lblInfo = new QLabel(QStringLiteral("I can't remind you anything if you close me!"), this);
     lblAsk = new QLabel(QStringLiteral("Do you really want to quit?"), this);
     chBoxDontShow = new QCheckBox(this);
@@ -40,15 +45,21 @@ TForm9::TForm9(QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(lblInfo);
+    texts->addWidget(lblAsk);
+    texts->addLayout(dontShow);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(RxGIFAnimator1, 0, Qt::AlignTop);
+    upper->addLayout(texts, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblInfo);
-    layout->addWidget(lblAsk);
-    layout->addLayout(dontShow);
+    layout->addLayout(upper);
     layout->addLayout(buttons);
     // Translations differ in length: the window takes the size its texts need.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    frame_ = new CentreFrame(this, 10);
+    // Stops within 10 pixels of the centre.
+    frame_ = new DialogFrame(this, DialogFrame::Centre, 10);
     tmrShow = frame_->tmrShow;
     connect(btnOk, &QPushButton::clicked, this, &TForm9::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -67,6 +78,17 @@ const std::vector<LanguageBinding>& TForm9::LanguageBindings()
     return bindings;
 }
 
+const std::vector<ColorBinding>& TForm9::ColorBindings()
+{
+    static const std::vector<ColorBinding> bindings = {
+        {"dxfBackGround", ColorBinding::Background},
+        {"lblInfo", ColorBinding::LabelText},
+        {"lblAsk", ColorBinding::LabelText},
+        {"lblDontShow", ColorBinding::LabelText},
+    };
+    return bindings;
+}
+
 void TForm9::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -75,13 +97,13 @@ void TForm9::showEvent(QShowEvent* event)
 
 void TForm9::FormShow()
 {
-    frame_->Place(UseAnimation);
+    // The frame has placed the window already.
     btnOk->setFocus();
     if (OnShown)
         OnShown();
     chBoxDontShow->setChecked(DontAskAtClosing && *DontAskAtClosing);
-    raise();
-    activateWindow();
+    RxGIFAnimator1->Restart();
+    frame_->BringWindowsToFront();
 }
 
 

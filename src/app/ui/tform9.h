@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ui/color_binding.h"
 #include "settings/ui/language_binding.h"
 
 #include <QDialog>
@@ -9,7 +10,8 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class CentreFrame;
+class BellAnimation;
+class DialogFrame;
 class QTimer;
 
 // "Are you sure?": asked before the program quits, unless the user chose
@@ -20,9 +22,9 @@ public:
     explicit TForm9(QWidget* parent = nullptr);
 
     static const std::vector<LanguageBinding>& LanguageBindings();
+    static const std::vector<ColorBinding>& ColorBindings();
 
-    // Settings the window reads when shown and writes on Ok.
-    bool UseAnimation = true;
+    // The setting the window reads when shown and writes on Ok.
     bool* DontAskAtClosing = nullptr;
 
     // Hooks of the owner: the tray menu is detached while the question shows.
@@ -35,6 +37,7 @@ public:
     QLabel* lblDontShow = nullptr;
     QLabel* lblInfo = nullptr;
     QLabel* lblAsk = nullptr;
+    BellAnimation* RxGIFAnimator1 = nullptr;
     QTimer* tmrShow = nullptr;
 
 protected:
@@ -46,5 +49,5 @@ private:
     void FormShow();
     void btnOkClick();
 
-    CentreFrame* frame_ = nullptr;
+    DialogFrame* frame_ = nullptr;
 };

@@ -1,0 +1,19 @@
+#include "scheduler/ui/tform10.h"
+
+#include <QLabel>
+
+TForm10::TForm10(QWidget* parent, const RemindAlertText& texts)
+    : AlertWindow(parent, QStringLiteral("It's time to remind you..."), QSize(309, 180))
+{
+    setObjectName(QStringLiteral("TForm10"));
+    lblTitle = AddLabel("lblTitle", QRect(8, 8, 289, 33), true, true);
+    lblDetails = AddLabel("lblDetails", QRect(80, 48, 217, 97), false, true);
+    setWindowTitle(QString::fromStdString(texts.Caption));
+    lblTitle->setText(QString::fromStdString(texts.Title));
+    lblDetails->setText(QString::fromStdString(texts.Details));
+}
+
+std::vector<ColorBinding> TForm10::ColorBindings() const
+{
+    return {{"lblTitle", ColorBinding::LabelText}, {"lblDetails", ColorBinding::LabelText}};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The eleven global key combinations. Each runs the command of one tray menu
+// entry, so the table names the entry, not the command.
+enum class HotKeyModifier { Alt, Shift };
+
+struct HotKey {
+    int Id;                 // 1..11, what the key grabber reports back
+    std::string_view Keys;  // shown beside the menu entry, e.g. "Alt+F6"
+    HotKeyModifier Modifier;
+    int FunctionKey;        // 5 for F5 .. 12 for F12
+    std::string_view MenuEntry;
+};
+
+inline constexpr int HotKeyCount = 11;
+
+// In registration order: Alt+F6 .. Alt+F12, then Shift+F5 .. Shift+F8.
+const std::array<HotKey, HotKeyCount>& HotKeyTable();
+
+// The combination of an identifier; null outside 1..11.
+const HotKey* HotKeyById(int id);
+
+// What the user is told when other programs already hold some combinations
+// ("Alt+F6", ...): those do not reach this program, the others still do.
+std::string HotKeysTakenMessage(const std::vector<std::string_view>& keys);

@@ -1,0 +1,116 @@
+#include "fake_frame_owner.h"
+#include "scheduler/ui/tform10.h"
+#include "scheduler/ui/tform11.h"
+#include "scheduler/ui/tform12.h"
+#include "scheduler/ui/tform20.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+class AlertWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void textsFillTheirLabels();
+    void birthdayWithoutAgeMovesTheName();
+    void everyWayOfClosingEndsOnceAndDestroys_data();
+    void everyWayOfClosingEndsOnceAndDestroys();
+    void missingPictureLeavesTheSpaceEmpty();
+    void passedItemsListAndShowItem();
+};
+
+void AlertWindowsTest::textsFillTheirLabels()
+{
+    FakeFrameOwner owner;
+    auto* remind = new TForm10(&owner, {"07 March 09:05 Reminder", "Dentist", "Bring the card"});
+    QCOMPARE(remind->windowTitle(), QStringLiteral("07 March 09:05 Reminder"));
+    QCOMPARE(remind->lblTitle->text(), QStringLiteral("Dentist"));
+    QCOMPARE(remind->lblDetails->text(), QStringLiteral("Bring the card"));
+    QVERIFY(remind->lblTitle->font().bold());
+
+    auto* daily = new TForm11(&owner, {"07:30 Reminder", "Stretch"});
+    QCOMPARE(daily->lblTitle->text(), QStringLiteral("Stretch"));
+    QVERIFY(daily->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void AlertWindowsTest::birthdayWithoutAgeMovesTheName()
+{
+    FakeFrameOwner owner;
+    BirthdayAlertText withAge{"Birthday today", "Today (15 March) Birthday of", "Ada", "36 years", 34, ""};
+    BirthdayAlertText holiday{"Holiday today", "Today (25 December) Holiday", "Christmas", "", 58, ""};
+    auto* a = new TForm12(&owner, withAge);
+    auto* b = new TForm12(&owner, holiday);
+    QCOMPARE(a->lblName->y(), 34);
+    QCOMPARE(a->lblYears->text(), QStringLiteral("36 years"));
+    QCOMPARE(b->lblName->y(), 58);
+    QCOMPARE(b->lblYears->text(), QString());
+}
+
+void AlertWindowsTest::everyWayOfClosingEndsOnceAndDestroys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("ok") << "ok";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("double-click on a label") << "label";
+    QTest::newRow("close box") << "close";
+}
+
+void AlertWindowsTest::everyWayOfClosingEndsOnceAndDestroys()
+{
+    QFETCH(QString, how);
+    FakeFrameOwner owner;
+    QPointer<TForm10> alert = new TForm10(&owner, {"caption", "title", "details"});
+    int closed = 0;
+    alert->OnClosed = [&] { ++closed; };
+    alert->show();
+    if (how == QLatin1String("ok"))
+        alert->btnOk->click();
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(alert, Qt::Key_Escape);
+    else if (how == QLatin1String("label"))
+        QTest::mouseDClick(alert->lblDetails, Qt::LeftButton);
+    else
+        alert->close();
+    QCOMPARE(closed, 1);
+    QTRY_VERIFY(alert.isNull()); // every alert is a window of its own, gone once closed
+}
+
+void AlertWindowsTest::missingPictureLeavesTheSpaceEmpty()
+{
+    FakeFrameOwner owner;
+    auto* alert = new TForm12(&owner, {"c", "o", "n", "", 58, "/no/such/picture.jpg"});
+    QVERIFY(alert->img01->pixmap().isNull());
+    const QString shipped = qEnvironmentVariable("CW_PROGRAM_DIR") + QStringLiteral("/pic/Cat.jpg");
+    auto* withPicture = new TForm12(&owner, {"c", "o", "n", "", 58, shipped.toStdString()});
+    QVERIFY(!withPicture->img01->pixmap().isNull());
+    QVERIFY(withPicture->img01->pixmap().width() <= 140);
+}
+
+void AlertWindowsTest::passedItemsListAndShowItem()
+{
+    FakeFrameOwner owner;
+    TForm20 form(&owner);
+    const LanguageTable english = LanguageTable::BuiltInEnglish();
+    Gone remind;
+    remind.Kind = Gone::KindRemind;
+    remind.Year = 2026, remind.Month = 3, remind.Day = 7, remind.Hour = 9, remind.Minute = 5;
+    remind.Title = "Dentist";
+    std::vector<Gone> items(15, remind);
+    form.PassedItems = &items;
+    form.Language = &english;
+    std::vector<int> shown;
+    form.OnShowItem = [&](int row) { shown.push_back(row); };
+    form.show();
+    QCOMPARE(form.StringGrid01->rowCount(), 15);
+    QCOMPARE(form.StringGrid01->item(0, 1)->text(), QStringLiteral("07.03   09:05"));
+    QCOMPARE(form.StringGrid01->item(0, 2)->text(), QStringLiteral("Dentist"));
+    QCOMPARE(form.StringGrid01->height(), 276); // more than 13 rows: it scrolls
+    form.StringGrid01->selectRow(14);
+    form.btnShow->click();
+    QCOMPARE(shown, std::vector<int>{14});
+}
+
+QTEST_MAIN(AlertWindowsTest)
+#include "tst_alert_windows.moc"

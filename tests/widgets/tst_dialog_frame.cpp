@@ -1,0 +1,143 @@
+#include "app/ui/dialog_frame.h"
+#include "app/ui/screen_geometry.h"
+#include "fake_frame_owner.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A window of the corner frame, joined the way every such window joins it.
+class CornerWindow : public QDialog {
+public:
+    explicit CornerWindow(QWidget* parent)
+        : QDialog(parent)
+    {
+        setFixedSize(300, 140);
+        frame = new DialogFrame(this, DialogFrame::Corner);
+    }
+    void done(int result) override
+    {
+        if (frame->CloseQuery(result))
+            QDialog::done(result);
+    }
+    DialogFrame* frame;
+};
+
+int RestingTop(const QWidget& window)
+{
+    return ReadWorkArea().Bottom - window.frameGeometry().height() - 10;
+}
+
+} // namespace
+
+class DialogFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void restsAtTheCornerWithoutAnimation();
+    void slidesUpAndDownWithAnimation();
+    void aCloseDuringTheSlideInTakesOver();
+    void sessionEndClosesAtOnce();
+    void showingRaisesTheProgramsWindows();
+};
+
+void DialogFrameTest::restsAtTheCornerWithoutAnimation()
+{
+    FakeFrameOwner owner;
+    CornerWindow window(&owner);
+    window.show();
+    const WorkArea area = ReadWorkArea();
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(frame.left() + frame.width(), area.Right - 10);
+    QCOMPARE(frame.top() + frame.height(), area.Bottom - 10);
+    QVERIFY(!window.frame->tmrShow->isActive());
+
+    // Closing is immediate.
+    window.reject();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.frame->tmrClose->isActive());
+}
+
+void DialogFrameTest::slidesUpAndDownWithAnimation()
+{
+    FakeFrameOwner owner;
+    owner.Animation = true;
+    CornerWindow window(&owner);
+    window.show();
+    QCOMPARE(window.frameGeometry().top(), ScreenBottom());
+    QVERIFY(window.frame->tmrShow->isActive());
+
+    // Ticks by hand: 20 pixels up each, then the resting place.
+    int ticks = 0;
+    int previous = window.frameGeometry().top();
+    while (window.frame->tmrShow->isActive() && ticks < 200) {
+        window.frame->tmrShowTimer();
+        ++ticks;
+        const int top = window.frameGeometry().top();
+        QVERIFY(top == previous - 20 || top == RestingTop(window));
+        previous = top;
+    }
+    QCOMPARE(window.frameGeometry().top(), RestingTop(window));
+
+    // Every way of closing slides out first: the window stays while it sinks.
+    window.accept();
+    QVERIFY(window.isVisible());
+    QVERIFY(window.frame->tmrClose->isActive());
+    window.reject(); // a second request while sinking changes nothing
+    while (window.frame->tmrClose->isActive() && ticks < 400) {
+        const int top = window.frameGeometry().top();
+        window.frame->tmrCloseTimer();
+        ++ticks;
+        QCOMPARE(window.frameGeometry().top(), top + 20);
+    }
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.frameGeometry().top() >= ScreenBottom());
+    QCOMPARE(window.result(), int(QDialog::Accepted)); // the first request's answer
+}
+
+void DialogFrameTest::aCloseDuringTheSlideInTakesOver()
+{
+    FakeFrameOwner owner;
+    owner.Animation = true;
+    CornerWindow window(&owner);
+    window.show();
+    window.frame->tmrShowTimer();
+    window.frame->tmrShowTimer();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    window.frame->tmrCloseTimer();
+    QVERIFY(!window.frame->tmrShow->isActive());
+    while (window.frame->tmrClose->isActive())
+        window.frame->tmrCloseTimer();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+}
+
+void DialogFrameTest::sessionEndClosesAtOnce()
+{
+    FakeFrameOwner owner;
+    owner.Animation = true;
+    CornerWindow window(&owner);
+    window.show();
+    while (window.frame->tmrShow->isActive())
+        window.frame->tmrShowTimer();
+    window.reject(); // the slide-out begins
+    QVERIFY(window.isVisible());
+    owner.Ending = true;
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.frame->tmrClose->isActive());
+}
+
+void DialogFrameTest::showingRaisesTheProgramsWindows()
+{
+    FakeFrameOwner owner;
+    CornerWindow window(&owner);
+    window.show();
+    window.frame->BringWindowsToFront();
+    QCOMPARE(owner.Raised, 1);
+}
+
+QTEST_MAIN(DialogFrameTest)
+#include "tst_dialog_frame.moc"

@@ -1,0 +1,454 @@
+#include "app/tray_commands.h"
+#include "app/ui/tform1.h"
+#include "app/ui/tform8.h"
+#include "app/ui/tform9.h"
+#include "app/ui/tray_frames.h"
+#include "app/ui/tray_menu.h"
+#include "platform/fake_clock.h"
+#include "platform/fake_hot_key_grabber.h"
+#include "platform/fake_tray_icon.h"
+#include "settings/settings_files.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+LanguageTable Numbered()
+{
+    LanguageTable table;
+    for (int i = 0; i < LanguageEntryCount; ++i)
+        table.SetEntry(i, "e" + std::to_string(i));
+    return table;
+}
+
+const char* const AllEntries[] = {
+    "btnShowItems", "btnShowAll",   "btnShowRemind",    "btnShowDaily", "btnShowBirthday",
+    "btnAddItem",   "btnAddRemind", "btnAddDaily",      "btnAddBirthday", "btnFeatures",
+    "btnCalendar",  "btnTodayHolidays", "btnShutDown",  "btnWallpaperChanger", "btnHelp",
+    "btnHelpTopics", "btnAbout",    "btnSettings",      "btnExit",
+};
+
+// Receives the URLs the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public slots:
+    void open(const QUrl& url) { Opened << url; }
+};
+
+} // namespace
+
+class TrayMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void iconAtRestWithTooltipAndMenu();
+    void menuHoldsEveryEntryInTheLanguage();
+    void entriesWaitForTheirWindows();
+    void defaultEntryFollowsTheDoubleClickSetting_data();
+    void defaultEntryFollowsTheDoubleClickSetting();
+    void iconCyclesWhileAlertsAreOpen();
+    void quitQuestionKeepsTheMenuAwayFromAnEndingAlert();
+    void doubleClickRunsTheSettingOrOnlyRaises_data();
+    void doubleClickRunsTheSettingOrOnlyRaises();
+    void exclusiveCommandsOpenModallyOrAreRefused();
+    void singleCommandsOpenOnceAndRaise();
+    void listsOpenOnAllItems();
+    void todayHolidaysOrTheirAbsence();
+    void helpTopicsOpensTheHelpBesideTheProgram();
+    void hotKeysShowTheirKeysAndRunTheMenusCommands();
+    void hotKeysTakenElsewhereAreReportedOnce();
+    void noKeyGrabsAvailable();
+
+private:
+    void makeForm();
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<FakeClock> clock_;
+    std::unique_ptr<TForm1> form_;
+    FakeTrayIcon* tray_ = nullptr;
+    FakeHotKeyGrabber* keys_ = nullptr;
+};
+
+void TrayMenuTest::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    QDir().mkpath(home_->path() + QStringLiteral("/.local/share"));
+    qputenv("HOME", QFile::encodeName(home_->path()));
+    qunsetenv("XDG_DATA_HOME");
+    clock_ = std::make_unique<FakeClock>(2026, 3, 14, 9, 4, 55);
+    makeForm();
+}
+
+void TrayMenuTest::makeForm()
+{
+    tray_ = new FakeTrayIcon;
+    keys_ = new FakeHotKeyGrabber;
+    form_ = std::make_unique<TForm1>(QStringLiteral("/nonexistent/program/"), *clock_, tray_, keys_);
+    QVERIFY(!form_->CreationFailed());
+    // A normal start: a first start would ask its question.
+    AppSettings settings = FirstStartSettings("/nonexistent/program/", 9, 4);
+    settings.UseAnimation = false;
+    QVERIFY(!SaveSettings(settings, form_->DataFolder.toStdString()).Failed());
+    form_->Form8 = new TForm8(form_.get());
+    form_->Form9 = new TForm9(form_.get());
+}
+
+void TrayMenuTest::cleanup()
+{
+    form_.reset();
+}
+
+void TrayMenuTest::iconAtRestWithTooltipAndMenu()
+{
+    QVERIFY(tray_->Visible);
+    QCOMPARE(tray_->ToolTip, QStringLiteral("Chimewell 2.0"));
+    QCOMPARE(tray_->Menu(), form_->PopupMenu1);
+    QCOMPARE(tray_->IconValue.cacheKey(), TrayFrame(0).cacheKey());
+}
+
+void TrayMenuTest::menuHoldsEveryEntryInTheLanguage()
+{
+    form_->LanguageWindows.Apply(Numbered());
+    QMenu* menu = form_->PopupMenu1;
+    const int entries[] = {86, 86, 88, 89, 90, 87, 88, 89, 90, 91, 93, 92, 94, 95, 96, 97, 98, 99, 100};
+    for (int i = 0; i < int(std::size(AllEntries)); ++i) {
+        QAction* action = TrayMenuEntry(menu, AllEntries[i]);
+        QVERIFY2(action, AllEntries[i]);
+        QCOMPARE(action->text(), QStringLiteral("e%1").arg(entries[i]));
+    }
+    // Top to bottom, separators where they belong.
+    QStringList top;
+    for (QAction* action : menu->actions())
+        top << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(top, (QStringList{"e86", "e87", "-", "e91", "-", "e96", "e99", "-", "e100"}));
+    QStringList show;
+    for (QAction* action : menu->findChild<QMenu*>(QStringLiteral("btnShowItems"))->actions())
+        show << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    QCOMPARE(show, (QStringList{"btnShowAll", "-", "btnShowRemind", "btnShowDaily", "btnShowBirthday"}));
+}
+
+void TrayMenuTest::entriesWaitForTheirWindows()
+{
+    form_->show();
+    QMenu* menu = form_->PopupMenu1;
+    for (const char* name : {"btnHelpTopics", "btnExit"})
+        QVERIFY2(TrayMenuEntry(menu, name)->isEnabled(), name);
+    for (const char* name : {"btnAddRemind", "btnShowAll", "btnSettings", "btnTodayHolidays", "btnAbout"})
+        QVERIFY2(!TrayMenuEntry(menu, name)->isEnabled(), name);
+    // A window built later enables its entry by the time the menu opens.
+    form_->Form14 = new QDialog(form_.get());
+    emit menu->aboutToShow();
+    QVERIFY(TrayMenuEntry(menu, "btnSettings")->isEnabled());
+}
+
+void TrayMenuTest::defaultEntryFollowsTheDoubleClickSetting_data()
+{
+    QTest::addColumn<int>("action");
+    for (int action = -1; action <= TrayCommandCount; ++action)
+        QTest::newRow(qPrintable(QString::number(action))) << action;
+}
+
+void TrayMenuTest::defaultEntryFollowsTheDoubleClickSetting()
+{
+    QFETCH(int, action);
+    // Start from another mark, so clearing is shown too.
+    form_->Settings.DblClickAction = 3;
+    form_->SetTrayDefaultItem();
+    form_->Settings.DblClickAction = action;
+    form_->SetTrayDefaultItem();
+    const std::vector<std::string_view> marked = TrayDefaultEntries(action);
+    for (const char* name : AllEntries) {
+        const bool expected = std::find(marked.begin(), marked.end(), name) != marked.end();
+        QVERIFY2(IsDefaultEntry(form_->PopupMenu1, name) == expected, name);
+    }
+}
+
+void TrayMenuTest::iconCyclesWhileAlertsAreOpen()
+{
+    form_->show();
+    form_->StartAlertCycling();
+    form_->StartAlertCycling();
+    QCOMPARE(form_->AlertCount, 2);
+    QVERIFY(form_->tmrCycleIcon->isActive());
+    QCOMPARE(form_->tmrCycleIcon->interval(), 600);
+    QCOMPARE(tray_->Menu(), nullptr);
+
+    form_->CycleTrayIcon();
+    QCOMPARE(tray_->IconValue.cacheKey(), TrayFrame(1).cacheKey());
+    form_->CycleTrayIcon();
+    QCOMPARE(tray_->IconValue.cacheKey(), TrayFrame(0).cacheKey());
+    form_->CycleTrayIcon();
+
+    form_->StopAlertCycling(); // one alert left
+    QVERIFY(form_->tmrCycleIcon->isActive());
+    QCOMPARE(tray_->Menu(), nullptr);
+    form_->StopAlertCycling();
+    QVERIFY(!form_->tmrCycleIcon->isActive());
+    QCOMPARE(form_->TrayIconFrame(), 0);
+    QCOMPARE(tray_->IconValue.cacheKey(), TrayFrame(0).cacheKey());
+    QCOMPARE(tray_->Menu(), form_->PopupMenu1);
+
+    // A stop too many changes nothing.
+    form_->StopAlertCycling();
+    QCOMPARE(form_->AlertCount, 0);
+    form_->StartAlertCycling();
+    QCOMPARE(tray_->Menu(), nullptr);
+}
+
+void TrayMenuTest::quitQuestionKeepsTheMenuAwayFromAnEndingAlert()
+{
+    form_->show();
+    form_->StartAlertCycling();
+    QMenu* seenWhileAsking = form_->PopupMenu1;
+    QTimer::singleShot(0, form_.get(), [&] {
+        form_->StopAlertCycling(); // the alert closes while the question shows
+        seenWhileAsking = tray_->Menu();
+        form_->Form9->btnCancel->click();
+    });
+    QVERIFY(!form_->close());
+    QCOMPARE(seenWhileAsking, nullptr);
+    QCOMPARE(tray_->Menu(), form_->PopupMenu1); // back once the question is gone
+}
+
+void TrayMenuTest::doubleClickRunsTheSettingOrOnlyRaises_data()
+{
+    QTest::addColumn<bool>("alert");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("menu attached: exit asks") << false << true;
+    QTest::newRow("during an alert: nothing runs") << true << false;
+}
+
+void TrayMenuTest::doubleClickRunsTheSettingOrOnlyRaises()
+{
+    QFETCH(bool, alert);
+    QFETCH(bool, asked);
+    form_->show();
+    form_->Settings.DblClickAction = 14; // Exit
+    if (alert)
+        form_->StartAlertCycling();
+    bool wasAsked = false;
+    QTimer::singleShot(0, form_.get(), [&] {
+        wasAsked = form_->Form9->isVisible();
+        if (wasAsked)
+            form_->Form9->btnCancel->click();
+    });
+    emit tray_->clicked(); // a double-click is a click first
+    emit tray_->doubleClicked();
+    QCOMPARE(wasAsked, asked);
+    QVERIFY(form_->isVisible());
+}
+
+void TrayMenuTest::exclusiveCommandsOpenModallyOrAreRefused()
+{
+    form_->show();
+    form_->Language = Numbered();
+    auto* editor = new QDialog(form_.get());
+    form_->Form2 = editor;
+    form_->Form14 = new QDialog(form_.get());
+
+    // Nothing open: the editor opens modally.
+    bool editorModal = false;
+    QTimer::singleShot(0, form_.get(), [&] {
+        editorModal = editor->isVisible() && QApplication::activeModalWidget() == editor;
+        editor->reject();
+    });
+    form_->RunCommand(TrayCommand::AddRemind);
+    QVERIFY(editorModal);
+
+    // The Settings window open: refused with entry 80, nothing else opens.
+    form_->Form14->show();
+    QVERIFY(form_->AnyWindowOpen());
+    QString shown;
+    bool okOnly = false;
+    QTimer::singleShot(0, form_.get(), [&] {
+        shown = form_->Form8->lblInfo->text();
+        okOnly = !form_->Form8->btnCancel->isVisible();
+        form_->Form8->btnOk->click();
+    });
+    form_->RunCommand(TrayCommand::AddRemind);
+    QCOMPARE(shown, QStringLiteral("e80"));
+    QVERIFY(okOnly);
+    QVERIFY(!editor->isVisible());
+
+    // The Information box, the quit question and the world holidays do not count.
+    form_->Form14->hide();
+    form_->Form19 = new QDialog(form_.get());
+    form_->Form19->show();
+    QVERIFY(!form_->AnyWindowOpen());
+}
+
+void TrayMenuTest::singleCommandsOpenOnceAndRaise()
+{
+    form_->show();
+    auto* calendar = new QDialog(form_.get());
+    form_->Form18 = calendar;
+    form_->RunCommand(TrayCommand::ShowCalendar);
+    QVERIFY(calendar->isVisible());
+    QVERIFY(!calendar->isModal());
+    // The year calendar counts as open: exclusive commands are refused now.
+    QVERIFY(form_->AnyWindowOpen());
+    form_->RunCommand(TrayCommand::ShowCalendar);
+    QVERIFY(calendar->isVisible());
+    QCOMPARE(form_->findChildren<QDialog*>().count(calendar), 1);
+}
+
+void TrayMenuTest::listsOpenOnAllItems()
+{
+    form_->show();
+    for (const TrayCommand command : {TrayCommand::ShowRemind, TrayCommand::ShowBirthday}) {
+        auto* list = new QDialog(form_.get());
+        auto* all = new QRadioButton(list);
+        all->setObjectName(QStringLiteral("rbtnAll"));
+        auto* chosen = new QRadioButton(list);
+        chosen->setChecked(true);
+        auto* picker = new QWidget(list);
+        picker->setObjectName(QStringLiteral("DateTimePicker01"));
+        (command == TrayCommand::ShowRemind ? form_->Form5 : form_->Form7) = list;
+        bool allChosen = false, pickerOff = false;
+        QTimer::singleShot(0, form_.get(), [&] {
+            allChosen = all->isChecked();
+            pickerOff = !picker->isEnabled();
+            list->reject();
+        });
+        form_->RunCommand(command);
+        QVERIFY(allChosen);
+        QVERIFY(pickerOff);
+    }
+}
+
+void TrayMenuTest::todayHolidaysOrTheirAbsence()
+{
+    form_->show();
+    form_->Language = Numbered();
+    auto* holidays = new QDialog(form_.get());
+    form_->Form19 = holidays;
+    bool any = false;
+    form_->LoadTodayHolidays = [&] { return any; };
+
+    QString shown;
+    QTimer::singleShot(0, form_.get(), [&] {
+        shown = form_->Form8->lblInfo->text();
+        form_->Form8->btnOk->click();
+    });
+    form_->RunCommand(TrayCommand::TodayHolidays);
+    QCOMPARE(shown, QStringLiteral("e85"));
+    QVERIFY(!holidays->isVisible());
+
+    any = true;
+    form_->RunCommand(TrayCommand::TodayHolidays);
+    QVERIFY(holidays->isVisible());
+    QVERIFY(!holidays->isModal());
+}
+
+void TrayMenuTest::helpTopicsOpensTheHelpBesideTheProgram()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    TrayMenuEntry(form_->PopupMenu1, "btnHelpTopics")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.Opened, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/nonexistent/program/help/index.html"))}));
+}
+
+void TrayMenuTest::hotKeysShowTheirKeysAndRunTheMenusCommands()
+{
+    form_->show(); // a start with the hot keys on registers them
+    QVERIFY(form_->HotKeysRegistered);
+    QCOMPARE(keys_->Held.size(), std::size_t(11));
+    for (const HotKey& key : HotKeyTable())
+        QCOMPARE(TrayMenuEntry(form_->PopupMenu1, key.MenuEntry)->shortcut().toString(),
+                 QString::fromUtf8(key.Keys.data(), key.Keys.size()));
+    QVERIFY(TrayMenuEntry(form_->PopupMenu1, "btnExit")->shortcut().isEmpty());
+
+    // Alt+F6 does what the menu's add-reminder entry does, refusal included.
+    form_->Language = Numbered();
+    auto* editor = new QDialog(form_.get());
+    form_->Form2 = editor;
+    bool editorOpened = false;
+    QTimer::singleShot(0, form_.get(), [&] {
+        editorOpened = editor->isVisible();
+        editor->reject();
+    });
+    emit keys_->activated(1);
+    QVERIFY(editorOpened);
+
+    form_->Form14 = new QDialog(form_.get());
+    form_->Form14->show();
+    QString shown;
+    QTimer::singleShot(0, form_.get(), [&] {
+        shown = form_->Form8->lblInfo->text();
+        form_->Form8->btnOk->click();
+    });
+    emit keys_->activated(1);
+    QCOMPARE(shown, QStringLiteral("e80"));
+    // Identifiers outside the table do nothing.
+    emit keys_->activated(0);
+    emit keys_->activated(12);
+    QVERIFY(!form_->Form8->isVisible());
+
+    form_->UnregisterHotKeys();
+    QVERIFY(!form_->HotKeysRegistered);
+    QVERIFY(keys_->Held.empty());
+    for (const HotKey& key : HotKeyTable())
+        QVERIFY(TrayMenuEntry(form_->PopupMenu1, key.MenuEntry)->shortcut().isEmpty());
+}
+
+void TrayMenuTest::hotKeysTakenElsewhereAreReportedOnce()
+{
+    keys_->Taken = {1, 11};
+    QStringList reports;
+    const auto answer = [&] {
+        reports << form_->Form8->lblInfo->text();
+        form_->Form8->btnOk->click();
+    };
+    // Reported once start-up is done; the answer comes inside the box's loop.
+    form_->show();
+    QTimer::singleShot(0, form_.get(), answer);
+    QCoreApplication::processEvents();
+    QCOMPARE(reports.size(), 1);
+    // The others still work, and only they show their keys.
+    QCOMPARE(keys_->Held.size(), std::size_t(9));
+    QVERIFY(TrayMenuEntry(form_->PopupMenu1, "btnAddRemind")->shortcut().isEmpty());
+    QCOMPARE(TrayMenuEntry(form_->PopupMenu1, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
+    QVERIFY2(reports[0].contains(QStringLiteral("Alt+F6, Shift+F8")), qPrintable(reports[0]));
+    QCoreApplication::processEvents();
+    QCOMPARE(reports.size(), 1);
+    // The others still work, and only they show their keys.
+    QCOMPARE(keys_->Held.size(), std::size_t(9));
+    QVERIFY(TrayMenuEntry(form_->PopupMenu1, "btnAddRemind")->shortcut().isEmpty());
+    QCOMPARE(TrayMenuEntry(form_->PopupMenu1, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
+    // A later registration (the Settings window's switch) reports at once.
+    form_->UnregisterHotKeys();
+    keys_->Taken = {11};
+    QTimer::singleShot(0, form_.get(), answer);
+    form_->RegisterHotKeys();
+    QCOMPARE(reports.size(), 2);
+    QVERIFY2(reports[1].contains(QStringLiteral("Shift+F8")) && !reports[1].contains(QStringLiteral("Alt+F6")),
+             qPrintable(reports[1]));
+}
+
+void TrayMenuTest::noKeyGrabsAvailable()
+{
+    keys_->IsAvailable = false;
+    form_->RegisterHotKeys();
+    QVERIFY(keys_->Held.empty());
+    for (const HotKey& key : HotKeyTable())
+        QVERIFY(TrayMenuEntry(form_->PopupMenu1, key.MenuEntry)->shortcut().isEmpty());
+    QVERIFY(!form_->Form8->isVisible()); // nothing to report: no other program holds them
+    form_->UnregisterHotKeys();
+}
+
+QTEST_MAIN(TrayMenuTest)
+#include "tst_tray_menu.moc"
