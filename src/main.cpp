@@ -2,9 +2,11 @@
 #include "app/ui/tform1.h"
 #include "app/ui/tform8.h"
 #include "app/ui/tform9.h"
+#include "scheduler/ui/tform20.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/instance_lock.h"
+#include "platform/media_audio_output.h"
 #include "platform/session_end.h"
 #include "platform/system_tray_icon.h"
 #include "platform/x11_hot_key_grabber.h"
@@ -46,6 +48,13 @@ int main(int argc, char* argv[])
     form1->Form9 = new TForm9(form1.get());
     form1->LanguageWindows.Register(form1->Form9, TForm9::LanguageBindings());
     form1->ColorWindows.Register(form1->Form9, TForm9::ColorBindings());
+    auto* form20 = new TForm20(form1.get());
+    form20->OnShowItem = [f1 = form1.get()](int row) { f1->ShowPassedItem(row); };
+    form1->Form20 = form20;
+    form1->LanguageWindows.Register(form20, TForm20::LanguageBindings());
+    form1->ColorWindows.Register(form20, TForm20::ColorBindings());
+
+    form1->Audio = std::make_unique<MediaAudioOutput>();
 
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, form1.get(), &TForm1::OnSessionEnding);
 

@@ -59,9 +59,10 @@ void MainWindowTest::creationPreparesTheDataFolder()
     for (const char* name : {"Str.cw", "Wallpaper.cw", "dat/Remind.cw", "dat/Everyday.cw", "dat/Birthday.cw"})
         QCOMPARE(ReadAll(dataFolder() + QLatin1String(name)), QByteArray());
     QCOMPARE(form.Store->RemindCount(), 0);
-    QCOMPARE(form.LastDay, 100);
-    QCOMPARE(form.LastMinute, 100);
-    QCOMPARE(form.LastHour, 9);
+    // The first tick does both its daily and its per-minute work.
+    QCOMPARE(form.Checker->State.LastDay, 100);
+    QCOMPARE(form.Checker->State.LastMinute, 100);
+    QCOMPARE(form.Checker->State.LastHour, 9);
     QCOMPARE(form.LastCheckMinute, 4);
     QCOMPARE(form.Store->EditRemindIndex, -1);
 }

@@ -14,13 +14,16 @@ void ShowProblemList(QWidget* parent, const QStringList& problems)
     QStringList lines = problems.mid(0, shown);
     if (problems.size() > shown)
         lines << QStringLiteral("... and %1 more").arg(problems.size() - shown);
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Chimewell - Problems"),
-                                QStringLiteral("Some data could not be read. The lines below were "
-                                               "skipped; the original files are kept as .bak "
-                                               "copies when they are next saved.\n\n")
-                                    + lines.join(QLatin1Char('\n')),
+    ShowNotice(parent, QStringLiteral("Some data could not be read. Nothing was thrown away: "
+                                      "a file with unreadable lines is kept as a .bak copy "
+                                      "before it is next saved.\n\n")
+                           + lines.join(QLatin1Char('\n')));
+}
+
+void ShowNotice(QWidget* parent, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Chimewell - Problems"), text,
                                 QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("LoadProblems"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

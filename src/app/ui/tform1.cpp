@@ -59,7 +59,6 @@ void TForm1::FormCreate()
     }
 
     FirstShow = true;
-    SkipCalendarRedraw = true;
 
     // The desktop calendar gives this window its shape; until it is drawn
     // the window is a single transparent-looking pixel.
@@ -79,19 +78,21 @@ void TForm1::FormCreate()
     }
 
     const ClockReading now = clock_.Now();
-    LastDay = 100;
-    LastYear = now.Year;
-    LastMonth = now.Month;
-    LastHour = now.Hour;
-    LastMinute = 100;
     LastCheckHour = now.Hour;
     LastCheckMinute = now.Minute;
+    // The first tick does both its daily and its per-minute work.
+    CheckState state;
+    state.LastYear = now.Year;
+    state.LastMonth = now.Month;
+    state.LastHour = now.Hour;
+    Checker = std::make_unique<CheckTimer>(ProgramFolder.toStdString(), IsExistingFile, state);
     AlertCount = 0;
     ShutdownAction = 0;
     SessionEnding = false;
 
     tmrCheckTime = new QTimer(this);
     tmrCheckTime->setInterval(2000);
+    connect(tmrCheckTime, &QTimer::timeout, this, &TForm1::tmrCheckTimeTimer);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -105,6 +106,10 @@ void TForm1::FormShow()
 {
     FirstShow = false;
     HotKeysRegistered = false;
+    if (Audio)
+        Audio->OnError = [this](const std::string& path, const std::string& message) {
+            ReportSoundError(path, message);
+        };
     HideSettingsGroups();
     if (QFileInfo::exists(DataFolder + QLatin1String(SettingsFileName)))
         NormalStartSettings();
@@ -122,6 +127,7 @@ void TForm1::FormShow()
         ReportHotKeysTaken();
         if (firstStart_)
             AskTalkingClock();
+        AskPendingPassedItems();
     });
 }
 
@@ -194,8 +200,6 @@ void TForm1::AskTalkingClock()
 
 void TForm1::HideSettingsGroups() {}
 void TForm1::SetStylesGroupCaption() {}
-void TForm1::PlayWelcomeSound() {}
-void TForm1::CollectPassedItems() {}
 void TForm1::DrawDesktopCalendar() {}
 void TForm1::StartWallpaperTimer() {}
 void TForm1::LayoutSettingsWindow() {}

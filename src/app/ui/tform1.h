@@ -2,7 +2,10 @@
 
 #include "app/tray_commands.h"
 #include "app/ui/frame_owner.h"
+#include "platform/audio_output.h"
 #include "platform/clock.h"
+#include "scheduler/alert_orders.h"
+#include "scheduler/check_timer.h"
 #include "settings/app_settings.h"
 #include "settings/color_scheme.h"
 #include "settings/language_table.h"
@@ -52,12 +55,22 @@ public:
 
     bool FirstShow = true;
     bool SessionEnding = false;
-    bool SkipCalendarRedraw = true;
     bool HotKeysRegistered = false;
     int AlertCount = 0;
-    int LastYear = 0, LastMonth = 0, LastDay = 100, LastHour = 0, LastMinute = 100;
+    // The hour and minute start-up read: a first start stores them as the
+    // last minute checked.
     int LastCheckHour = 0, LastCheckMinute = 0;
     int ShutdownAction = 0;
+
+    // The check timer's rules and what it remembers between ticks.
+    std::unique_ptr<CheckTimer> Checker;
+
+    // The one sound player, shared by previews, alerts and the talking clock.
+    // Null plays nothing (tests that do not care).
+    std::unique_ptr<AudioOutput> Audio;
+    bool SoundPlaying = false;      // a sound was opened for playing and not stopped
+    bool CustomSoundChosen = false; // a sound choice holds a file the user browsed
+    QString OpenSoundDialogFileName; // what "Browse..." stands for in every sound choice
 
     AppSettings Settings;
     LanguageTable Language = LanguageTable::BuiltInEnglish();
@@ -82,6 +95,9 @@ public:
     QDialog* Form20 = nullptr; // passed reminders
     QDialog* Form21 = nullptr; // wallpaper changer
     QDialog* Form22 = nullptr; // month calendar
+
+    // Refills the remind list window when it shows (set together with Form5).
+    std::function<void()> RefreshRemindList;
 
     // Loads today's world holidays into Form19 and readies it for showing;
     // false when today has none. Set together with Form19.
@@ -137,6 +153,23 @@ public:
     // editor shows, so they follow the scheme of the moment.
     SchemeColors AlertWindowColors() const;
 
+    // The shared player: plays a file that exists (SoundPlaying), stops it.
+    void PlaySoundFile(const std::string& path);
+    void StopSound();
+    // Runs the sound-open dialog; the chosen file becomes what "Browse..."
+    // stands for. Empty when the user cancels.
+    QString RunOpenSoundDialog(QWidget* parent);
+
+    // One tick of the check timer, and the carrying out of what it found.
+    void tmrCheckTimeTimer();
+    void CarryOut(const TickResult& result);
+    // Opens a new alert window for an item and starts the tray icon cycling.
+    void ShowAlert(const AlertOrder& order);
+    // Adds passed items to the list and offers them (once nothing else asks).
+    void OfferPassedItems(const std::vector<Gone>& items);
+    // "Show Item" of the passed-items window.
+    void ShowPassedItem(int row);
+
     // Shows text in the Information box unless it is already showing (then
     // the text is dropped). QDialog::Accepted for Ok.
     int ShowInformation(const QString& text, bool withCancel);
@@ -180,6 +213,8 @@ private:
     void LayoutSettingsWindow();
     void StartCheckTimer();
     void ReportLoadProblems();
+    void AskPendingPassedItems();
+    void ReportSoundError(const std::string& path, const std::string& message);
 
     void CreateTrayIcon();
     void AttachTrayMenu();
@@ -202,4 +237,6 @@ private:
     // hot key report waits here.
     bool startingUp_ = true;
     QString hotKeysTaken_;
+    // Passed items arrived that the user has not been asked about yet.
+    bool passedOfferPending_ = false;
 };
