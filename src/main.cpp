@@ -49,7 +49,6 @@ int main(int argc, char* argv[])
     form1->LanguageWindows.Register(form1->Form9, TForm9::LanguageBindings());
     form1->ColorWindows.Register(form1->Form9, TForm9::ColorBindings());
     auto* form20 = new TForm20(form1.get());
-    form20->OnShowItem = [f1 = form1.get()](int row) { f1->ShowPassedItem(row); };
     form1->Form20 = form20;
     form1->LanguageWindows.Register(form20, TForm20::LanguageBindings());
     form1->ColorWindows.Register(form20, TForm20::ColorBindings());

@@ -107,6 +107,7 @@ void TForm1::AskPendingPassedItems()
     passedOfferPending_ = false;
     form20->PassedItems = &Store->PassedItems;
     form20->Language = &Language;
+    form20->OnShowItem = [this](int row) { ShowPassedItem(row); };
     if (ShowInformation(Text(PassedItemsQuestion(Language)), true) == QDialog::Accepted)
         form20->show();
 }

@@ -1,0 +1,144 @@
+#include "app/ui/tform1.h"
+#include "app/ui/tform8.h"
+#include "platform/fake_audio_output.h"
+#include "platform/fake_clock.h"
+#include "scheduler/ui/tform10.h"
+#include "scheduler/ui/tform20.h"
+#include "settings/settings_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// The main window carrying out the check timer with a clock the test moves:
+// reminders fire in their minute, and minutes the computer slept through are
+// offered like a start-up's passed items.
+class CheckTimerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void reminderFiresWithItsSoundAndLeavesTheFile();
+    void suspendedMinutesAreOffered();
+
+private:
+    void Prepare(const QByteArray& reminds);
+    QByteArray RemindFile() const;
+    std::unique_ptr<TForm1> Start(FakeClock& clock);
+
+    std::unique_ptr<QTemporaryDir> home_;
+    QString data_;
+    FakeAudioOutput* audio_ = nullptr;
+};
+
+void CheckTimerTest::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    QDir().mkpath(home_->path() + QStringLiteral("/.local/share/Chimewell/dat"));
+    qputenv("HOME", QFile::encodeName(home_->path()));
+    qunsetenv("XDG_DATA_HOME");
+    data_ = home_->path() + QStringLiteral("/.local/share/Chimewell/");
+}
+
+void CheckTimerTest::Prepare(const QByteArray& reminds)
+{
+    AppSettings settings = FirstStartSettings("/nowhere/", 9, 4);
+    settings.LanguageName = "English";
+    settings.BirthdayCheckMonth = 3;
+    settings.BirthdayCheckDay = 14;
+    settings.Talk = false;
+    settings.UseAnimation = false;
+    QVERIFY(!SaveSettings(settings, data_.toStdString()).Failed());
+    QFile file(data_ + QStringLiteral("dat/Remind.cw"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reminds);
+}
+
+QByteArray CheckTimerTest::RemindFile() const
+{
+    QFile file(data_ + QStringLiteral("dat/Remind.cw"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<TForm1> CheckTimerTest::Start(FakeClock& clock)
+{
+    auto form = std::make_unique<TForm1>(qEnvironmentVariable("CW_PROGRAM_DIR") + QLatin1Char('/'), clock);
+    form->Form8 = new TForm8(form.get());
+    auto* form20 = new TForm20(form.get());
+    form->Form20 = form20;
+    auto audio = std::make_unique<FakeAudioOutput>();
+    audio_ = audio.get();
+    form->Audio = std::move(audio);
+    form->show();
+    form->tmrCheckTime->stop(); // the test ticks by hand
+    return form;
+}
+
+void CheckTimerTest::reminderFiresWithItsSoundAndLeavesTheFile()
+{
+    const QString bell = qEnvironmentVariable("CW_PROGRAM_DIR") + QStringLiteral("/sound/Bell.wav");
+    Prepare("2026\t3\t14\t9\t5\t" + QFile::encodeName(bell) + "\tDentist\tBring the card\r\n");
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    auto form = Start(clock);
+    form->tmrCheckTimeTimer();
+    QCOMPARE(form->findChildren<TForm10*>().size(), 0);
+
+    clock.AdvanceSeconds(6);
+    form->tmrCheckTimeTimer();
+    const QList<TForm10*> alerts = form->findChildren<TForm10*>();
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0]->lblTitle->text(), QStringLiteral("Dentist"));
+    QCOMPARE(form->AlertCount, 1);
+    QCOMPARE(audio_->Opened, bell.toStdString());
+    QVERIFY(audio_->Playing);
+    QVERIFY(form->SoundPlaying);
+    QCOMPARE(RemindFile(), QByteArray());
+
+    // Ok silences the sound and the icon stops cycling.
+    alerts[0]->btnOk->click();
+    QVERIFY(!audio_->Playing);
+    QCOMPARE(form->AlertCount, 0);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(form->findChildren<TForm10*>().size(), 0); // the closed alert is gone
+    clock.AdvanceSeconds(2);
+    form->tmrCheckTimeTimer();
+    QCOMPARE(form->findChildren<TForm10*>().size(), 0); // fired once only
+}
+
+void CheckTimerTest::suspendedMinutesAreOffered()
+{
+    Prepare("2026\t3\t14\t9\t20\t\tSlept through\t\r\n2026\t3\t14\t10\t0\t\tLater\t\r\n");
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    auto form = Start(clock);
+    form->tmrCheckTimeTimer();
+
+    // The computer sleeps for forty minutes; the timer's next tick is at 09:44:57.
+    clock.AdvanceMinutes(40);
+    bool asked = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        asked = form->Form8->isVisible();
+        form->Form8->btnOk->click();
+    });
+    form->tmrCheckTimeTimer();
+    QVERIFY(asked);
+    auto* form20 = qobject_cast<TForm20*>(form->Form20);
+    QVERIFY(form20->isVisible());
+    QCOMPARE(form20->StringGrid01->rowCount(), 1);
+    QCOMPARE(form20->StringGrid01->item(0, 2)->text(), QStringLiteral("Slept through"));
+    QCOMPARE(RemindFile(), QByteArray("2026\t3\t14\t10\t0\t\tLater\t\r\n"));
+
+    // Show Item brings the alert back, without its date.
+    form20->btnShow->click();
+    const QList<TForm10*> alerts = form->findChildren<TForm10*>();
+    QCOMPARE(alerts.size(), 1);
+    QVERIFY(alerts[0]->windowTitle().startsWith(QStringLiteral("09:20 ")));
+}
+
+QTEST_MAIN(CheckTimerTest)
+#include "tst_check_timer.moc"
