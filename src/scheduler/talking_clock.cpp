@@ -14,10 +14,8 @@ std::string WelcomeVoicePath(const std::string& programFolder)
 
 bool TalkRangeIncludes(int from, int to, int hour)
 {
-    if (from <= to)
-        return from <= hour && hour <= to;
-    // Someone who asks for 22 to 6 wants the night, not silence.
-    return hour >= from || hour <= to;
+    // The range does not run over midnight: 22 to 6 announces no hour.
+    return from <= hour && hour <= to;
 }
 
 std::optional<std::string> SayTime(const AppSettings& settings, int hour,

@@ -13,8 +13,8 @@ std::string VoicePathForHour(const std::string& programFolder, int hour);
 // Played once, at the very first start.
 std::string WelcomeVoicePath(const std::string& programFolder);
 
-// Whether hour lies in the range from..to, both included. A range whose
-// start is after its end runs over midnight: 22..6 is 22, 23, 0, ..., 6.
+// Whether hour lies in the range from..to, both included. The range does
+// not run over midnight: one whose start is after its end holds no hour.
 bool TalkRangeIncludes(int from, int to, int hour);
 
 // The full hour is announced when Talk is on, its recording exists and, with

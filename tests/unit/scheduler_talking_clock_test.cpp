@@ -18,7 +18,7 @@ TEST(SchedulerTalkingClock, WhichHoursAreAnnounced)
         {true, true, 8, 22, "........xxxxxxxxxxxxxxx."},
         {true, false, 8, 22, "xxxxxxxxxxxxxxxxxxxxxxxx"},
         {false, false, 8, 22, "........................"},
-        {true, true, 22, 6, "xxxxxxx...............xx"}, // over midnight
+        {true, true, 22, 6, "........................"}, // no hour: the range does not wrap
         {true, true, 12, 12, "............x..........."},
     };
     for (const TalkCase& c : cases) {
