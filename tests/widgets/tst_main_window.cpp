@@ -1,9 +1,14 @@
 #include "app/ui/tform1.h"
 #include "app/ui/tform9.h"
+#include "app/ui/tray_menu.h"
+#include "platform/fake_tray_icon.h"
+#include "settings/language_file.h"
 #include "platform/fake_clock.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +40,7 @@ private slots:
     void exitAsksUnlessTold_data();
     void exitAsksUnlessTold();
     void sessionEndSavesWithoutAsking();
+    void firstStartTakesTheLanguageOfTheLocale();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -153,6 +159,29 @@ void MainWindowTest::sessionEndSavesWithoutAsking()
     QVERIFY(!form->Form9->isVisible());
     form.reset();
     QCOMPARE(ReadAll(dataFolder() + QStringLiteral("Wallpaper.cw")), QByteArray("/x.jpg\r\n"));
+}
+
+void MainWindowTest::firstStartTakesTheLanguageOfTheLocale()
+{
+    qputenv("LANG", "de_DE.UTF-8");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    const QString program = qEnvironmentVariable("CW_PROGRAM_DIR") + QLatin1Char('/');
+    const LanguageLoadResult german = LoadLanguageFile(program.toStdString(), "German");
+    QVERIFY(german.Found);
+
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    TForm1 form(program, clock, new FakeTrayIcon);
+    form.Form9 = new TForm9(&form);
+    form.LanguageWindows.Register(form.Form9, TForm9::LanguageBindings());
+    form.show();
+    qputenv("LANG", "C.UTF-8");
+
+    QCOMPARE(form.Settings.LanguageName, std::string("German"));
+    QCOMPARE(TrayMenuEntry(form.PopupMenu1, "btnExit")->text(), QString::fromStdString(german.Table.Entry(100)));
+    QCOMPARE(TrayMenuEntry(form.PopupMenu1, "btnAddItem")->text(), QString::fromStdString(german.Table.Entry(87)));
+    QCOMPARE(form.Form9->btnCancel->text(), QStringLiteral("Abbrechen"));
+    QVERIFY(ReadAll(dataFolder() + QStringLiteral("Str.cw")).startsWith("German\r\n"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTimer>
 
 TForm1::TForm1(const QString& programFolder, const Clock& clock, TrayIcon* tray, HotKeyGrabber* hotKeys)
@@ -171,12 +170,16 @@ void TForm1::NormalStartSettings()
 
 std::string TForm1::LanguageFromLocale() const
 {
-    // The user's locale stands in for the language chosen at installation.
-    const QLocale locale = QLocale::system();
-    const int id = LanguageIdForLocale(QLocale::languageToCode(locale.language()).toStdString(),
-                                       QLocale::territoryToCode(locale.territory()).toStdString(),
-                                       QLocale::scriptToCode(locale.script()).toStdString());
-    return LanguageNameForId(id);
+    // The user's locale stands in for the language chosen at installation;
+    // the same variables, in the same order, that name the locale of messages.
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    const LocaleParts parts = ParseLocaleName(locale.toStdString());
+    return LanguageNameForId(LanguageIdForLocale(parts.Language, parts.Territory, parts.Script));
 }
 
 bool TForm1::ApplyLanguage()
