@@ -1,5 +1,6 @@
 """Start-up time and memory of the program next to the least a Qt tray program
-costs (tray_floor), each run in a throwaway desktop with a fresh HOME.
+costs (tray_floor), each run in a throwaway desktop with a fresh HOME. The
+program makes an everyday start (its settings exist) unless --first-start.
 
 Start-up time: from just before the exec to the moment the program's window is
 on screen. Memory: the peak resident set (VmHWM) once the window has been up
@@ -16,6 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "tests" / "e2e"))
 from harness import Session  # noqa: E402
+from settings_record import encode  # noqa: E402
 
 
 def cpu_ms(pid):
@@ -30,8 +32,12 @@ def cpu_ms(pid):
     return total / 1e6
 
 
-def measure(binary, title, settle, timeout, label):
+def measure(binary, title, settle, timeout, label, first_start):
     with Session(label, binary=binary) as s:
+        if not first_start:
+            # The everyday start: the settings exist, so no welcome sound and no question.
+            s.write_data("Settings.cw", encode({}))
+            s.write_data("Str.cw", b"English\r\nArial\r\n\r\n")
         start = time.monotonic()
         program = s.start()
         while not s.find_windows_fast(title):
@@ -67,6 +73,8 @@ def main():
     parser.add_argument("--settle", type=float, default=1.0,
                         help="seconds the window stays up before memory is read (default 1)")
     parser.add_argument("--timeout", type=float, default=30.0)
+    parser.add_argument("--first-start", action="store_true",
+                        help="start on an empty data folder (plays the welcome sound, asks)")
     args = parser.parse_args()
 
     subjects = [("chimewell", args.chimewell, "Chimewell"), ("tray_floor", args.floor, "TrayFloor")]
@@ -78,7 +86,8 @@ def main():
     for i in range(total):
         # Alternate the order so that drift in the machine's load hits both.
         for name, binary, title in (subjects if i % 2 == 0 else subjects[::-1]):
-            r = measure(binary, title, args.settle, args.timeout, f"bench-{name}-{i}")
+            r = measure(binary, title, args.settle, args.timeout, f"bench-{name}-{i}",
+                        args.first_start)
             if i >= args.warmup:
                 results[name].append(r)
                 label = f"run {i - args.warmup + 1:>2}"
