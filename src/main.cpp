@@ -2,6 +2,7 @@
 #include "app/ui/tform1.h"
 #include "app/ui/tform8.h"
 #include "app/ui/tform9.h"
+#include "editors/ui/item_windows.h"
 #include "scheduler/ui/tform20.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -41,7 +42,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     // The other windows, created once and reused; each joins the language
-    // table and the colour scheme.
+    // table and the colour scheme, in this order.
+    CreateItemWindows(form1.get());
     form1->Form8 = new TForm8(form1.get());
     form1->LanguageWindows.Register(form1->Form8, TForm8::LanguageBindings());
     form1->ColorWindows.Register(form1->Form8, TForm8::ColorBindings());

@@ -131,11 +131,14 @@ class TrayTest(unittest.TestCase):
             s.key("Escape", window=s.wait_window("Information")[0])
             s.wait_no_window("Information")
 
-            # The keys reach the program; their windows are not built yet, so
-            # nothing opens and nothing breaks.
+            # The keys reach the program, in order: the calendars are not built
+            # yet, so those open nothing and nothing breaks; the remind editor
+            # comes last.
             s.focus_desktop()
-            s.key("alt+F6 shift+F5 alt+F9")
-            # The program handles input in order: once the menu opens, the keys are done.
+            s.key("shift+F5 alt+F9 alt+F6")
+            editor = s.wait_window("Add Remind Item")[0]
+            s.key("Escape", window=editor)
+            s.wait_no_window("Add Remind Item")
             open_menu(s)
             s.key("Escape")
             self.assertTrue(s.program.running())

@@ -53,6 +53,9 @@ public:
     std::unique_ptr<ItemStore> Store;
     std::vector<std::string> WallpaperList;
 
+    // The present, as every window reads it.
+    ClockReading Now() const { return clock_.Now(); }
+
     bool FirstShow = true;
     bool SessionEnding = false;
     bool HotKeysRegistered = false;
@@ -98,6 +101,10 @@ public:
 
     // Refills the remind list window when it shows (set together with Form5).
     std::function<void()> RefreshRemindList;
+
+    // Refills the month calendar when it shows; the item windows call it
+    // after every change they make (set together with Form22).
+    std::function<void()> RefreshMonthCalendar;
 
     // Loads today's world holidays into Form19 and readies it for showing;
     // false when today has none. Set together with Form19.

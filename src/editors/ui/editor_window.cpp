@@ -1,0 +1,70 @@
+#include "editors/ui/editor_window.h"
+
+#include "app/ui/dialog_frame.h"
+#include "app/ui/tform1.h"
+#include "settings/ui/gradient_background.h"
+
+#include <QPushButton>
+
+EditorWindow::EditorWindow(TForm1* form1, const char* name, const QString& caption, QSize clientSize)
+    : QDialog(form1, Qt::Dialog | Qt::WindowCloseButtonHint)
+    , form1_(form1)
+{
+    setObjectName(QLatin1String(name));
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    new GradientBackground(this);
+
+    btnAdd = new QPushButton(QStringLiteral("Add"), this);
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd->setDefault(true);
+    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const int top = clientSize.height() - 25 - 8;
+    btnAdd->setGeometry(clientSize.width() - 2 * 75 - 8 - 6, top, 75, 25);
+    btnCancel->setGeometry(clientSize.width() - 75 - 8, top, 75, 25);
+
+    frame_ = new DialogFrame(this, DialogFrame::Corner);
+    tmrShow = frame_->tmrShow;
+    tmrClose = frame_->tmrClose;
+}
+
+void EditorWindow::ButtonsLastInTabOrder(QWidget* lastControl)
+{
+    setTabOrder(lastControl, btnAdd);
+    setTabOrder(btnAdd, btnCancel);
+}
+
+void EditorWindow::SetCaptions(const EditorCaptions& captions)
+{
+    setWindowTitle(QString::fromStdString(form1_->Language.Entry(captions.Window)));
+    btnAdd->setText(QString::fromStdString(form1_->Language.Entry(captions.AddButton)));
+}
+
+void EditorWindow::BringToFront()
+{
+    frame_->BringWindowsToFront();
+    raise();
+    activateWindow();
+}
+
+void EditorWindow::ReportProblems(const EditorProblems& problems)
+{
+    for (const EditorProblem& problem : problems)
+        form1_->ShowInformation(QString::fromStdString(MessageText(problem, form1_->Language)), false);
+    const std::string focus = FinalFocus(problems);
+    if (focus.empty())
+        return;
+    if (auto* control = findChild<QWidget*>(QString::fromStdString(focus)))
+        control->setFocus();
+}
+
+void EditorWindow::done(int result)
+{
+    if (!frame_->CloseQuery(result))
+        return;
+    FormClose();
+    QDialog::done(result);
+}
