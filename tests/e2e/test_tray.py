@@ -137,6 +137,13 @@ class TrayTest(unittest.TestCase):
             s.focus_desktop()
             s.key("shift+F5 alt+F9 alt+F6")
             editor = s.wait_window("Add Remind Item")[0]
+            # One dialog at a time: Add Daily is refused in the Information box.
+            s.key("alt+F7")
+            refusal = s.wait_window("Information")[0]
+            s.screenshot("refusal")
+            self.assertFalse(s.window_exists("Add Daily Item"))
+            s.key("Escape", window=refusal)
+            s.wait_no_window("Information")
             s.key("Escape", window=editor)
             s.wait_no_window("Add Remind Item")
             open_menu(s)
