@@ -98,10 +98,10 @@ TForm4::TForm4(TForm1* form1)
                                                            "JPEG (*.jpg *.jpeg);;All files (*)"));
     };
 
-    // FormCreate: today and the first picture.
+    // FormCreate: today. The first picture's preview waits for the first
+    // showing, so start-up decodes no picture.
     const ClockReading now = form1->Now();
     SetPickerDate(DateTimePicker01, {now.Year, now.Month, now.Day});
-    ShowPreview(BuiltInPicturePath(ProgramFolder(), 0));
 }
 
 const std::vector<LanguageBinding>& TForm4::LanguageBindings()
@@ -149,6 +149,8 @@ void TForm4::FormShow()
     editName->clear();
     cmbBirthdayHoliday->setFocus();
     BringToFront();
+    if (!previewShown_)
+        ShowPreview(BuiltInPicturePath(ProgramFolder(), 0));
 
     edit_ = BeginBirthdayEdit(*form1_->Store, form1_->Now().Year);
     // Adding keeps the date, the picture and its preview of the last use.
@@ -193,6 +195,7 @@ void TForm4::cmbImageChange(int index)
 
 void TForm4::ShowPreview(const std::string& path)
 {
+    previewShown_ = true;
     const QString file = Text(path);
     if (!QFileInfo(file).isFile()) {
         img01->setPixmap(imgNoFile->pixmap());

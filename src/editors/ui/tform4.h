@@ -62,4 +62,5 @@ private:
     std::string ProgramFolder() const;
 
     BirthdayEdit edit_;
+    bool previewShown_ = false;
 };
