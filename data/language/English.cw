@@ -182,7 +182,7 @@ Name
 Animation may make the windows slow on
 Do you want to use it anyway?
 Do you want to restore the default settings?
-
+These hot keys are used by another program and do not work in Chimewell:
 
 
 

@@ -182,7 +182,7 @@ Nom
 L'animation peut ralentir les fenêtres sous
 Voulez-vous l'utiliser quand même ?
 Voulez-vous rétablir les paramètres par défaut ?
-
+Ces raccourcis clavier sont utilisés par un autre programme et ne fonctionnent pas dans Chimewell :
 
 
 

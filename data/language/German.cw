@@ -182,7 +182,7 @@ Name
 Die Animation kann die Fenster verlangsamen unter
 Möchten Sie sie trotzdem verwenden?
 Möchten Sie die Standardeinstellungen wiederherstellen?
-
+Diese Tastenkürzel werden von einem anderen Programm verwendet und funktionieren in Chimewell nicht:
 
 
 

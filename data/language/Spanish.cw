@@ -182,7 +182,7 @@ Nombre
 La animación puede ralentizar las ventanas en
 ¿Desea usarla de todos modos?
 ¿Desea restablecer la configuración predeterminada?
-
+Estas teclas de acceso rápido las usa otro programa y no funcionan en Chimewell:
 
 
 

@@ -79,8 +79,9 @@ constexpr auto Texts = std::to_array<std::string_view>({
     "Animation may make the windows slow on",
     "Do you want to use it anyway?",
     "Do you want to restore the default settings?",
-    // 184..196
-    "", "", "", "", "", "", "", "", "", "", "", "", "",
+    // 184: hot keys held by other programs; 185..196 not used
+    "These hot keys are used by another program and do not work in Chimewell:",
+    "", "", "", "", "", "", "", "", "", "", "", "",
     // 197..211: shutdown
     "ShutDown Computer", "Reboot Computer", "Log Off", "Action",
     "ShutDown", "Reboot", "LogOFF", "Do Now",

@@ -30,15 +30,12 @@ const HotKey* HotKeyById(int id)
     return &Table[id - 1];
 }
 
-std::string HotKeysTakenMessage(const std::vector<std::string_view>& keys)
+std::string HotKeysTakenMessage(const LanguageTable& table, const std::vector<std::string_view>& keys)
 {
-    std::string list;
-    for (const std::string_view key : keys) {
-        if (!list.empty())
-            list += ", ";
-        list += key;
+    std::string message = table.Entry(HotKeysTakenEntry);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        message += i == 0 ? " " : ", ";
+        message += keys[i];
     }
-    return (keys.size() == 1 ? "Another program already uses the hot key " : "Other programs already use the hot keys ")
-        + list + ". Chimewell cannot react to " + (keys.size() == 1 ? "it" : "them")
-        + "; the other hot keys work.";
+    return message;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/language_table.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,6 +27,11 @@ const std::array<HotKey, HotKeyCount>& HotKeyTable();
 // The combination of an identifier; null outside 1..11.
 const HotKey* HotKeyById(int id);
 
+// The language entry that tells the user other programs already hold some
+// combinations; the combinations follow it.
+inline constexpr int HotKeysTakenEntry = 184;
+
 // What the user is told when other programs already hold some combinations
-// ("Alt+F6", ...): those do not reach this program, the others still do.
-std::string HotKeysTakenMessage(const std::vector<std::string_view>& keys);
+// ("Alt+F6", ...): entry 184 and the list. Those keys do not reach this
+// program; the others still do.
+std::string HotKeysTakenMessage(const LanguageTable& table, const std::vector<std::string_view>& keys);

@@ -42,8 +42,10 @@ TEST(HotKeyTable, IdentifiersOutsideTheTableSelectNothing)
 
 TEST(HotKeyTable, TakenMessageNamesEveryCombination)
 {
-    const std::string message = HotKeysTakenMessage({"Alt+F6", "Shift+F8"});
-    EXPECT_NE(message.find("Alt+F6, Shift+F8"), std::string::npos) << message;
+    LanguageTable table;
+    table.SetEntry(HotKeysTakenEntry, "Held elsewhere:");
+    EXPECT_EQ(HotKeysTakenMessage(table, {"Alt+F6", "Shift+F8"}), "Held elsewhere: Alt+F6, Shift+F8");
+    EXPECT_EQ(HotKeysTakenMessage(table, {"Alt+F12"}), "Held elsewhere: Alt+F12");
 }
 
 } // namespace

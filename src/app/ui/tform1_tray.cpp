@@ -267,7 +267,7 @@ void TForm1::RegisterHotKeys()
                                     : QKeySequence());
     }
     HotKeysRegistered = true;
-    hotKeysTaken_ = taken.empty() ? QString() : QString::fromStdString(HotKeysTakenMessage(taken));
+    hotKeysTaken_ = taken.empty() ? QString() : QString::fromStdString(HotKeysTakenMessage(Language, taken));
     if (!startingUp_)
         ReportHotKeysTaken();
 }
