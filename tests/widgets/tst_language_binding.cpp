@@ -13,14 +13,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "numbered_language.h"
+
 namespace {
-LanguageTable Numbered()
-{
-    LanguageTable table;
-    for (int i = 0; i < LanguageEntryCount; ++i)
-        table.SetEntry(i, "e" + std::to_string(i));
-    return table;
-}
 } // namespace
 
 class LanguageBindingTest : public QObject {

@@ -20,15 +20,9 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
+#include "numbered_language.h"
 
-LanguageTable Numbered()
-{
-    LanguageTable table;
-    for (int i = 0; i < LanguageEntryCount; ++i)
-        table.SetEntry(i, "e" + std::to_string(i));
-    return table;
-}
+namespace {
 
 const char* const AllEntries[] = {
     "btnShowItems", "btnShowAll",   "btnShowRemind",    "btnShowDaily", "btnShowBirthday",

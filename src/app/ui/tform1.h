@@ -221,6 +221,8 @@ private:
     void StartCheckTimer();
     void ReportLoadProblems();
     void AskPendingPassedItems();
+    void OpenAndPlay(const std::string& path);
+    void RefreshRemindListIfShown();
     void ReportSoundError(const std::string& path, const std::string& message);
 
     void CreateTrayIcon();

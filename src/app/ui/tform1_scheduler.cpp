@@ -25,21 +25,32 @@ QString Text(const std::string& s)
 }
 } // namespace
 
+void TForm1::OpenAndPlay(const std::string& path)
+{
+    if (!Audio)
+        return;
+    Audio->Open(path);
+    Audio->Play();
+}
+
+void TForm1::RefreshRemindListIfShown()
+{
+    if (RefreshRemindList && Form5 && Form5->isVisible())
+        RefreshRemindList();
+}
+
 void TForm1::PlayWelcomeSound()
 {
     const std::string welcome = WelcomeVoicePath(ProgramFolder.toStdString());
-    if (Audio && IsExistingFile(welcome)) {
-        Audio->Open(welcome);
-        Audio->Play();
-    }
+    if (IsExistingFile(welcome))
+        OpenAndPlay(welcome);
 }
 
 void TForm1::PlaySoundFile(const std::string& path)
 {
     if (!Audio || !IsExistingFile(path))
         return;
-    Audio->Open(path);
-    Audio->Play();
+    OpenAndPlay(path);
     SoundPlaying = true;
 }
 
@@ -142,15 +153,14 @@ void TForm1::CarryOut(const TickResult& r)
     for (const AlertOrder& alert : r.Alerts)
         ShowAlert(alert);
     if (r.Sound && Audio) {
-        Audio->Open(r.Sound->Path);
-        Audio->Play();
+        OpenAndPlay(r.Sound->Path);
         if (r.Sound->SetsSoundPlaying)
             SoundPlaying = true;
     }
 
     const RemindDeletion deleted = DeleteReminds(*Store, r.RemindsToDelete);
-    if (deleted.Deleted > 0 && RefreshRemindList && Form5 && Form5->isVisible())
-        RefreshRemindList();
+    if (deleted.Deleted > 0)
+        RefreshRemindListIfShown();
 
     // What may ask or wait comes last: the alerts are up and the list is saved.
     if (deleted.Error.Failed())
@@ -177,8 +187,8 @@ void TForm1::ShowAlert(const AlertOrder& order)
     alert->SetOkText(Text(Language.Entry(0)));
     alert->OnClosed = [this, remind] {
         StopSound();
-        if (remind && RefreshRemindList && Form5 && Form5->isVisible())
-            RefreshRemindList();
+        if (remind)
+            RefreshRemindListIfShown();
         StopAlertCycling();
     };
     alert->show();

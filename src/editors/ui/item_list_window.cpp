@@ -380,3 +380,24 @@ void ItemListWindow::done(int result)
         form1_->StopSound();
     QDialog::done(result);
 }
+
+std::vector<LanguageBinding> ItemListWindow::ListLanguageBindings(int captionEntry, bool dateFilter)
+{
+    std::vector<LanguageBinding> bindings = {
+        {nullptr, LanguageBinding::Title, captionEntry},
+    };
+    if (dateFilter)
+        bindings.push_back({"grBoxDate", LanguageBinding::Framed, 7});
+    bindings.insert(bindings.end(), {
+                                        {"lblNoItems", LanguageBinding::Caption, 121},
+                                        {"btnAdd", LanguageBinding::Caption, 2},
+                                        {"btnEdit", LanguageBinding::Caption, 3},
+                                        {"btnDelete", LanguageBinding::Caption, 124},
+                                        {"btnOk", LanguageBinding::Caption, 0},
+                                    });
+    if (dateFilter) {
+        bindings.push_back({"lblAllItems", LanguageBinding::Caption, 119});
+        bindings.push_back({"lblChosenDate", LanguageBinding::Caption, 120});
+    }
+    return bindings;
+}

@@ -3,6 +3,7 @@
 #include "editors/calendar_date.h"
 #include "editors/item_grid.h"
 #include "editors/ui/item_grid_model.h"
+#include "settings/ui/language_binding.h"
 #include "store/item_store.h"
 
 #include <QDialog>
@@ -41,6 +42,10 @@ struct ItemListLayout {
 class ItemListWindow : public QDialog {
     Q_OBJECT
 public:
+    // The texts every list takes: its caption, the empty-list label and the
+    // buttons, and with a date filter its group and two labels.
+    static std::vector<LanguageBinding> ListLanguageBindings(int captionEntry, bool dateFilter);
+
     QTableWidget* StringGrid02 = nullptr; // the column headings
     QTableView* StringGrid01 = nullptr;   // one row per listed item, through Model()
     QLabel* lblNoItems = nullptr;

@@ -10,14 +10,7 @@ TForm6::TForm6(TForm1* form1)
 
 const std::vector<LanguageBinding>& TForm6::LanguageBindings()
 {
-    static const std::vector<LanguageBinding> bindings = {
-        {nullptr, LanguageBinding::Title, 126},
-        {"lblNoItems", LanguageBinding::Caption, 121},
-        {"btnAdd", LanguageBinding::Caption, 2},
-        {"btnEdit", LanguageBinding::Caption, 3},
-        {"btnDelete", LanguageBinding::Caption, 124},
-        {"btnOk", LanguageBinding::Caption, 0},
-    };
+    static const std::vector<LanguageBinding> bindings = ListLanguageBindings(126, false);
     return bindings;
 }
 

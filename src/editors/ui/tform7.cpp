@@ -10,17 +10,7 @@ TForm7::TForm7(TForm1* form1)
 
 const std::vector<LanguageBinding>& TForm7::LanguageBindings()
 {
-    static const std::vector<LanguageBinding> bindings = {
-        {nullptr, LanguageBinding::Title, 127},
-        {"grBoxDate", LanguageBinding::Framed, 7},
-        {"lblNoItems", LanguageBinding::Caption, 121},
-        {"btnAdd", LanguageBinding::Caption, 2},
-        {"btnEdit", LanguageBinding::Caption, 3},
-        {"btnDelete", LanguageBinding::Caption, 124},
-        {"btnOk", LanguageBinding::Caption, 0},
-        {"lblAllItems", LanguageBinding::Caption, 119},
-        {"lblChosenDate", LanguageBinding::Caption, 120},
-    };
+    static const std::vector<LanguageBinding> bindings = ListLanguageBindings(127, true);
     return bindings;
 }
 

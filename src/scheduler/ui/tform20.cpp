@@ -25,6 +25,13 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, QRect geometry,
     return grid;
 }
 
+// Until the main window hands over its table, the built-in texts.
+const LanguageTable& TableOr(const LanguageTable* table)
+{
+    static const LanguageTable english = LanguageTable::BuiltInEnglish();
+    return table ? *table : english;
+}
+
 void SetRow(QTableWidget* grid, int row, const PassedGridRow& cells)
 {
     for (int c = 0; c < 3; ++c)
@@ -90,8 +97,7 @@ const std::vector<ColorBinding>& TForm20::ColorBindings()
 void TForm20::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const LanguageTable english = LanguageTable::BuiltInEnglish();
-    SetRow(StringGrid02, 0, PassedGridHeadings(Language ? *Language : english));
+    SetRow(StringGrid02, 0, PassedGridHeadings(TableOr(Language)));
     StringGrid01->setFocus();
     FillPassedGrid();
     frame_->BringWindowsToFront();
@@ -101,8 +107,7 @@ void TForm20::FillPassedGrid()
 {
     static const std::vector<Gone> none;
     const std::vector<Gone>& items = PassedItems ? *PassedItems : none;
-    const LanguageTable english = LanguageTable::BuiltInEnglish();
-    const std::vector<PassedGridRow> rows = ::FillPassedGrid(items, Language ? *Language : english);
+    const std::vector<PassedGridRow> rows = ::FillPassedGrid(items, TableOr(Language));
     StringGrid01->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         SetRow(StringGrid01, r, rows[size_t(r)]);
