@@ -2,9 +2,9 @@
 // refill does before handing them to its model. Goal: under 50 ms per list
 // (the model's own fill is measured with the windows).
 
-#include "editors/birthday_list.h"
-#include "editors/everyday_list.h"
-#include "editors/remind_list.h"
+#include "editors/birthday_list_rules.h"
+#include "editors/everyday_list_rules.h"
+#include "editors/remind_list_rules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,23 +6,24 @@ namespace {
 
 using K = CommandKind;
 using C = TrayCommand;
+using W = WindowId;
 
 constexpr std::array<TrayCommandInfo, TrayCommandCount> Commands = {{
-    {C::AddRemind, K::Exclusive, "btnAddRemind", "btnAddItem", 2},
-    {C::AddDaily, K::Exclusive, "btnAddDaily", "btnAddItem", 3},
-    {C::AddBirthday, K::Exclusive, "btnAddBirthday", "btnAddItem", 4},
-    {C::ShowAll, K::Exclusive, "btnShowAll", "btnShowItems", 22},
-    {C::ShowRemind, K::Exclusive, "btnShowRemind", "btnShowItems", 5},
-    {C::ShowDaily, K::Exclusive, "btnShowDaily", "btnShowItems", 6},
-    {C::ShowBirthday, K::Exclusive, "btnShowBirthday", "btnShowItems", 7},
-    {C::TodayHolidays, K::TodayHolidays, "btnTodayHolidays", "btnFeatures", 19},
-    {C::ShowCalendar, K::Single, "btnCalendar", "btnFeatures", 18},
-    {C::ShutDown, K::Exclusive, "btnShutDown", "btnFeatures", 16},
-    {C::WallpaperChanger, K::Single, "btnWallpaperChanger", "btnFeatures", 21},
-    {C::HelpTopics, K::Help, "btnHelpTopics", "btnHelp", 0},
-    {C::About, K::Modal, "btnAbout", "btnHelp", 13},
-    {C::Settings, K::Exclusive, "btnSettings", "", 14},
-    {C::Exit, K::Exit, "btnExit", "", 0},
+    {C::AddRemind, K::Exclusive, "btnAddRemind", "btnAddItem", W::RemindEditor},
+    {C::AddDaily, K::Exclusive, "btnAddDaily", "btnAddItem", W::EverydayEditor},
+    {C::AddBirthday, K::Exclusive, "btnAddBirthday", "btnAddItem", W::BirthdayEditor},
+    {C::ShowAll, K::Exclusive, "btnShowAll", "btnShowItems", W::MonthCalendar},
+    {C::ShowRemind, K::Exclusive, "btnShowRemind", "btnShowItems", W::RemindList},
+    {C::ShowDaily, K::Exclusive, "btnShowDaily", "btnShowItems", W::EverydayList},
+    {C::ShowBirthday, K::Exclusive, "btnShowBirthday", "btnShowItems", W::BirthdayList},
+    {C::TodayHolidays, K::TodayHolidays, "btnTodayHolidays", "btnFeatures", W::WorldHolidays},
+    {C::ShowCalendar, K::Single, "btnCalendar", "btnFeatures", W::YearCalendar},
+    {C::ShutDown, K::Exclusive, "btnShutDown", "btnFeatures", W::Shutdown},
+    {C::WallpaperChanger, K::Single, "btnWallpaperChanger", "btnFeatures", W::Wallpaper},
+    {C::HelpTopics, K::Help, "btnHelpTopics", "btnHelp", W::None},
+    {C::About, K::Modal, "btnAbout", "btnHelp", W::About},
+    {C::Settings, K::Exclusive, "btnSettings", "", W::Settings},
+    {C::Exit, K::Exit, "btnExit", "", W::None},
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_id.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -41,7 +43,7 @@ struct TrayCommandInfo {
     CommandKind Kind;
     std::string_view Entry;  // the menu entry that runs it
     std::string_view Parent; // the submenu holding the entry; empty at the top level
-    int Window;              // the number of the window it opens (2 for TForm2 ...); 0 for none
+    WindowId Window;         // the window it opens; None for none
 };
 
 const TrayCommandInfo& CommandInfo(TrayCommand command);

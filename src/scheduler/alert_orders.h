@@ -9,28 +9,28 @@
 
 // A one-time reminder. WithDate is false when the passed-items window shows
 // it again: the caption then carries only the time.
-struct RemindAlert {
+struct RemindAlertOrder {
     Remind Item;
     bool WithDate = true;
 
-    bool operator==(const RemindAlert&) const = default;
+    bool operator==(const RemindAlertOrder&) const = default;
 };
 
 // A weekly item.
-struct EverydayAlert {
+struct EverydayAlertOrder {
     Everyday Item;
 
-    bool operator==(const EverydayAlert&) const = default;
+    bool operator==(const EverydayAlertOrder&) const = default;
 };
 
 // A birthday or holiday, on the day itself or on the day before. CurrentYear
 // is the year of the check, from which the age is counted.
-struct BirthdayAlert {
+struct BirthdayAlertOrder {
     Birthday Item;
     bool DayBefore = false;
     int CurrentYear = 0;
 
-    bool operator==(const BirthdayAlert&) const = default;
+    bool operator==(const BirthdayAlertOrder&) const = default;
 };
 
-using AlertOrder = std::variant<RemindAlert, EverydayAlert, BirthdayAlert>;
+using AlertOrder = std::variant<RemindAlertOrder, EverydayAlertOrder, BirthdayAlertOrder>;

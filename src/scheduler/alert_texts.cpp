@@ -21,7 +21,7 @@ std::string TimeCaption(int hour, int minute, const LanguageTable& table)
 
 } // namespace
 
-RemindAlertText RemindAlertTexts(const RemindAlert& alert, const LanguageTable& table)
+RemindAlertText RemindAlertTexts(const RemindAlertOrder& alert, const LanguageTable& table)
 {
     const Remind& r = alert.Item;
     std::string caption = TimeCaption(r.Hour, r.Minute, table);
@@ -30,7 +30,7 @@ RemindAlertText RemindAlertTexts(const RemindAlert& alert, const LanguageTable& 
     return {std::move(caption), r.Title, r.Details};
 }
 
-EverydayAlertText EverydayAlertTexts(const EverydayAlert& alert, const LanguageTable& table)
+EverydayAlertText EverydayAlertTexts(const EverydayAlertOrder& alert, const LanguageTable& table)
 {
     return {TimeCaption(alert.Item.Hour, alert.Item.Minute, table), alert.Item.Title};
 }
@@ -43,7 +43,7 @@ std::optional<int> BirthdayAge(int year, int currentYear)
     return int(age);
 }
 
-BirthdayAlertText BirthdayAlertTexts(const BirthdayAlert& alert, const LanguageTable& table)
+BirthdayAlertText BirthdayAlertTexts(const BirthdayAlertOrder& alert, const LanguageTable& table)
 {
     const Birthday& b = alert.Item;
     BirthdayAlertText text;

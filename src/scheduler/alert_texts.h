@@ -16,7 +16,7 @@ struct RemindAlertText {
 
     bool operator==(const RemindAlertText&) const = default;
 };
-RemindAlertText RemindAlertTexts(const RemindAlert& alert, const LanguageTable& table);
+RemindAlertText RemindAlertTexts(const RemindAlertOrder& alert, const LanguageTable& table);
 
 struct EverydayAlertText {
     std::string Caption; // "07:30 " + entry 73
@@ -24,7 +24,7 @@ struct EverydayAlertText {
 
     bool operator==(const EverydayAlertText&) const = default;
 };
-EverydayAlertText EverydayAlertTexts(const EverydayAlert& alert, const LanguageTable& table);
+EverydayAlertText EverydayAlertTexts(const EverydayAlertOrder& alert, const LanguageTable& table);
 
 // Where the birthday window's name label stands: under the occasion line, or
 // lower, in the middle, when there is no age to show beneath it.
@@ -41,7 +41,7 @@ struct BirthdayAlertText {
 
     bool operator==(const BirthdayAlertText&) const = default;
 };
-BirthdayAlertText BirthdayAlertTexts(const BirthdayAlert& alert, const LanguageTable& table);
+BirthdayAlertText BirthdayAlertTexts(const BirthdayAlertOrder& alert, const LanguageTable& table);
 
 // The age in currentYear of someone born in year: none below 1, which is
 // always so for a holiday (year 9999).

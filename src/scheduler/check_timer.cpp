@@ -65,7 +65,7 @@ TickResult CheckTimer::Tick(const ClockReading& now, const DueLists& lists, AppS
             && (now.Day != settings.BirthdayCheckDay || now.Month != settings.BirthdayCheckMonth)) {
             for (const BirthdayDue& due : CheckBirthdaysDue(lists.Birthdays, now)) {
                 player.LoadSound(settings.BirthdaySound);
-                result.Alerts.emplace_back(std::in_place_type<BirthdayAlert>, due.Item, due.DayBefore, now.Year);
+                result.Alerts.emplace_back(std::in_place_type<BirthdayAlertOrder>, due.Item, due.DayBefore, now.Year);
             }
             result.BirthdayCheckRan = true;
             result.OfferWorldHolidays = settings.ShowHistory;
@@ -111,13 +111,13 @@ void CheckTimer::MinuteWork(const ClockReading& now, MinuteStamp stamp, const Mi
     for (Remind& due : CheckRemindsDue(lists.Reminds, now)) {
         player.LoadSound(due.Sound);
         result.RemindsToDelete.push_back(due);
-        result.Alerts.emplace_back(std::in_place_type<RemindAlert>, std::move(due), true);
+        result.Alerts.emplace_back(std::in_place_type<RemindAlertOrder>, std::move(due), true);
     }
 
     if (!standing.Repeated) {
         for (Everyday& due : CheckEverydaysDue(lists.Everydays, now)) {
             player.LoadSound(due.Sound);
-            result.Alerts.emplace_back(std::in_place_type<EverydayAlert>, std::move(due));
+            result.Alerts.emplace_back(std::in_place_type<EverydayAlertOrder>, std::move(due));
         }
     }
 

@@ -171,7 +171,7 @@ std::optional<ShowItemOrder> ShowPassedItem(const Gone& item, const std::string&
         player.LoadSound(item.Sound);
         Remind r{item.Year, item.Month, item.Day, item.Hour, item.Minute, item.Sound, item.Title,
                  item.Details};
-        return ShowItemOrder{RemindAlert{std::move(r), false}, player.ToPlay()};
+        return ShowItemOrder{RemindAlertOrder{std::move(r), false}, player.ToPlay()};
     }
     case Gone::KindEveryday: {
         player.LoadSound(item.Sound);
@@ -180,12 +180,12 @@ std::optional<ShowItemOrder> ShowPassedItem(const Gone& item, const std::string&
         e.Minute = item.Minute;
         e.Sound = item.Sound;
         e.Title = item.Title;
-        return ShowItemOrder{EverydayAlert{std::move(e)}, player.ToPlay()};
+        return ShowItemOrder{EverydayAlertOrder{std::move(e)}, player.ToPlay()};
     }
     case Gone::KindBirthday: {
         player.LoadSound(birthdaySound);
         Birthday b{item.Year, item.Month, item.Day, item.Picture, item.Title};
-        return ShowItemOrder{BirthdayAlert{std::move(b), false, currentYear}, player.ToPlay()};
+        return ShowItemOrder{BirthdayAlertOrder{std::move(b), false, currentYear}, player.ToPlay()};
     }
     default:
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "editors/birthday_editor.h"
+#include "editors/birthday_editor_rules.h"
 #include "editors_store_fixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "editors/birthday_list.h"
-#include "editors/everyday_list.h"
-#include "editors/remind_list.h"
+#include "editors/birthday_list_rules.h"
+#include "editors/everyday_list_rules.h"
+#include "editors/remind_list_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

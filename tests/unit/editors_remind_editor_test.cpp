@@ -1,4 +1,4 @@
-#include "editors/remind_editor.h"
+#include "editors/remind_editor_rules.h"
 #include "editors_store_fixture.h"
 #include "platform/fake_clock.h"
 

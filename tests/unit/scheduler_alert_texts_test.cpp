@@ -35,7 +35,7 @@ TEST(SchedulerAlertTexts, MonthOutsideItsRangeGivesAnEmptyName)
         const Remind r{2006, month, 7, 9, 5, "", "t", ""};
         EXPECT_EQ(RemindAlertTexts({r, true}, English).Caption, "07  09:05 It's time to remind you...")
             << month;
-        const BirthdayAlert b{Birthday{1970, month, 40, "", "n"}, false, 2006};
+        const BirthdayAlertOrder b{Birthday{1970, month, 40, "", "n"}, false, 2006};
         EXPECT_EQ(BirthdayAlertTexts(b, English).Occasion, "Today (40 ) is the birthday of") << month;
     }
 }

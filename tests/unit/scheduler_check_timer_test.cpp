@@ -25,7 +25,7 @@ TEST_F(SchedulerCheckTimer, ReminderFiresInTheFirstTickOfItsMinuteOnceAndIsToBeD
     clock.Set(2006, 3, 14, 9, 5, 1);
     TickResult due = Tick();
     ASSERT_EQ(due.Alerts.size(), 1u);
-    EXPECT_EQ(std::get<RemindAlert>(due.Alerts[0]), (RemindAlert{reminds[0], true}));
+    EXPECT_EQ(std::get<RemindAlertOrder>(due.Alerts[0]), (RemindAlertOrder{reminds[0], true}));
     EXPECT_THAT(due.RemindsToDelete, ElementsAre(reminds[0]));
     EXPECT_EQ(due.Sound, (SoundOrder{Bell, true}));
 
@@ -109,7 +109,7 @@ TEST_F(SchedulerCheckTimer, BirthdayCheckRunsOncePerCalendarDayAcrossRestarts)
     EXPECT_TRUE(eve.BirthdayCheckRan);
     EXPECT_TRUE(eve.OfferWorldHolidays);
     ASSERT_EQ(eve.Alerts.size(), 1u);
-    EXPECT_EQ(std::get<BirthdayAlert>(eve.Alerts[0]), (BirthdayAlert{birthdays[0], true, 2006}));
+    EXPECT_EQ(std::get<BirthdayAlertOrder>(eve.Alerts[0]), (BirthdayAlertOrder{birthdays[0], true, 2006}));
     EXPECT_EQ(eve.Sound, (SoundOrder{Applause, true}));
     EXPECT_EQ(settings.BirthdayCheckMonth, 3);
     EXPECT_EQ(settings.BirthdayCheckDay, 14);
@@ -154,7 +154,7 @@ TEST(SchedulerBirthdayCheck, TheDayItselfAndTheDayBeforeWithinTheMonth)
         FakeClock clock{2006, c.Month, c.Day, 12};
         std::vector<AlertOrder> alerts;
         for (const BirthdayDue& due : CheckBirthdaysDue(birthdays, clock.Now()))
-            alerts.emplace_back(std::in_place_type<BirthdayAlert>, due.Item, due.DayBefore, 2006);
+            alerts.emplace_back(std::in_place_type<BirthdayAlertOrder>, due.Item, due.DayBefore, 2006);
         EXPECT_EQ(AlertTitles(alerts), c.Expected) << c.Month << "-" << c.Day;
     }
 }

@@ -91,19 +91,19 @@ TEST(SchedulerPassedItemsOffer, QuestionAndShowItem)
     const auto exists = [](const std::string& p) { return p == "/bell.wav" || p == "/applause.wav"; };
     const Gone remind{Gone::KindRemind, 2006, 3, 7, 9, 5, "/bell.wav", "", "Call", "Details"};
     EXPECT_EQ(ShowPassedItem(remind, "/applause.wav", 2006, exists),
-              (ShowItemOrder{RemindAlert{Remind{2006, 3, 7, 9, 5, "/bell.wav", "Call", "Details"}, false},
+              (ShowItemOrder{RemindAlertOrder{Remind{2006, 3, 7, 9, 5, "/bell.wav", "Call", "Details"}, false},
                              SoundOrder{"/bell.wav", true}}));
 
     const Gone daily{Gone::KindEveryday, 0, 0, 0, 7, 30, "/gone.wav", "", "Walk", ""};
     const auto shownDaily = ShowPassedItem(daily, "/applause.wav", 2006, exists);
     ASSERT_TRUE(shownDaily.has_value());
-    EXPECT_EQ(std::get<EverydayAlert>(shownDaily->Alert).Item.Title, "Walk");
+    EXPECT_EQ(std::get<EverydayAlertOrder>(shownDaily->Alert).Item.Title, "Walk");
     EXPECT_FALSE(shownDaily->Sound.has_value()) << "a missing file is skipped";
 
     // Birthdays play the birthday sound and always show the day's own texts.
     const Gone birthday{Gone::KindBirthday, 1970, 3, 15, 0, 0, "", "/anna.jpg", "Anna", ""};
     EXPECT_EQ(ShowPassedItem(birthday, "/applause.wav", 2006, exists),
-              (ShowItemOrder{BirthdayAlert{Birthday{1970, 3, 15, "/anna.jpg", "Anna"}, false, 2006},
+              (ShowItemOrder{BirthdayAlertOrder{Birthday{1970, 3, 15, "/anna.jpg", "Anna"}, false, 2006},
                              SoundOrder{"/applause.wav", true}}));
 
     EXPECT_FALSE(ShowPassedItem(Gone{7}, "", 2006, exists).has_value());

@@ -74,11 +74,11 @@ inline std::vector<std::string> AlertTitles(const std::vector<AlertOrder>& alert
 {
     std::vector<std::string> titles;
     for (const AlertOrder& a : alerts) {
-        if (const auto* r = std::get_if<RemindAlert>(&a))
+        if (const auto* r = std::get_if<RemindAlertOrder>(&a))
             titles.push_back("remind " + r->Item.Title);
-        else if (const auto* e = std::get_if<EverydayAlert>(&a))
+        else if (const auto* e = std::get_if<EverydayAlertOrder>(&a))
             titles.push_back("daily " + e->Item.Title);
-        else if (const auto* b = std::get_if<BirthdayAlert>(&a))
+        else if (const auto* b = std::get_if<BirthdayAlertOrder>(&a))
             titles.push_back((b->DayBefore ? "eve " : "birthday ") + b->Item.Name);
     }
     return titles;

@@ -46,24 +46,24 @@ TEST(TrayCommands, KindsAndWindows)
     struct Case {
         TrayCommand Command;
         CommandKind Kind;
-        int Window;
+        WindowId Window;
     };
     const Case cases[] = {
-        {TrayCommand::AddRemind, CommandKind::Exclusive, 2},
-        {TrayCommand::AddDaily, CommandKind::Exclusive, 3},
-        {TrayCommand::AddBirthday, CommandKind::Exclusive, 4},
-        {TrayCommand::ShowAll, CommandKind::Exclusive, 22},
-        {TrayCommand::ShowRemind, CommandKind::Exclusive, 5},
-        {TrayCommand::ShowDaily, CommandKind::Exclusive, 6},
-        {TrayCommand::ShowBirthday, CommandKind::Exclusive, 7},
-        {TrayCommand::TodayHolidays, CommandKind::TodayHolidays, 19},
-        {TrayCommand::ShowCalendar, CommandKind::Single, 18},
-        {TrayCommand::ShutDown, CommandKind::Exclusive, 16},
-        {TrayCommand::WallpaperChanger, CommandKind::Single, 21},
-        {TrayCommand::HelpTopics, CommandKind::Help, 0},
-        {TrayCommand::About, CommandKind::Modal, 13},
-        {TrayCommand::Settings, CommandKind::Exclusive, 14},
-        {TrayCommand::Exit, CommandKind::Exit, 0},
+        {TrayCommand::AddRemind, CommandKind::Exclusive, WindowId::RemindEditor},
+        {TrayCommand::AddDaily, CommandKind::Exclusive, WindowId::EverydayEditor},
+        {TrayCommand::AddBirthday, CommandKind::Exclusive, WindowId::BirthdayEditor},
+        {TrayCommand::ShowAll, CommandKind::Exclusive, WindowId::MonthCalendar},
+        {TrayCommand::ShowRemind, CommandKind::Exclusive, WindowId::RemindList},
+        {TrayCommand::ShowDaily, CommandKind::Exclusive, WindowId::EverydayList},
+        {TrayCommand::ShowBirthday, CommandKind::Exclusive, WindowId::BirthdayList},
+        {TrayCommand::TodayHolidays, CommandKind::TodayHolidays, WindowId::WorldHolidays},
+        {TrayCommand::ShowCalendar, CommandKind::Single, WindowId::YearCalendar},
+        {TrayCommand::ShutDown, CommandKind::Exclusive, WindowId::Shutdown},
+        {TrayCommand::WallpaperChanger, CommandKind::Single, WindowId::Wallpaper},
+        {TrayCommand::HelpTopics, CommandKind::Help, WindowId::None},
+        {TrayCommand::About, CommandKind::Modal, WindowId::About},
+        {TrayCommand::Settings, CommandKind::Exclusive, WindowId::Settings},
+        {TrayCommand::Exit, CommandKind::Exit, WindowId::None},
     };
     for (const Case& c : cases) {
         const TrayCommandInfo& info = CommandInfo(c.Command);
@@ -80,7 +80,7 @@ TEST(TrayCommands, EveryHotKeyRunsAMenuCommand)
         EXPECT_TRUE(CommandForEntry(key.MenuEntry)) << key.Keys;
     // Alt+F9 is "show all": the month calendar.
     EXPECT_EQ(CommandForEntry(HotKeyById(4)->MenuEntry), TrayCommand::ShowAll);
-    EXPECT_EQ(CommandInfo(TrayCommand::ShowAll).Window, 22);
+    EXPECT_EQ(CommandInfo(TrayCommand::ShowAll).Window, WindowId::MonthCalendar);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/frame_owner.h"
+#include "ui/frame_owner.h"
 
 #include <QWidget>
 

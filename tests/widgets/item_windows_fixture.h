@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/ui/tform1.h"
-#include "app/ui/tform8.h"
-#include "editors/ui/item_windows.h"
+#include "app/ui/main_window.h"
 #include "platform/fake_audio_output.h"
 #include "platform/fake_clock.h"
+#include "ui/information_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-// The main window with its item windows (TForm2 .. TForm7) and the
+// The main window with its item windows (RemindEditor .. BirthdayList) and the
 // Information box, over a data folder in a temporary HOME, with a clock the
 // test moves and a sound output that only records. The main window is never
 // shown: its check timer does not run, and a test ticks it by hand.
@@ -50,12 +49,10 @@ public:
 
     void Start()
     {
-        form1 = std::make_unique<TForm1>(ProgramFolder(), clock);
-        form1->Form8 = new TForm8(form1.get());
-        CreateItemWindows(form1.get());
+        mainWindow = std::make_unique<MainWindow>(ProgramFolder(), clock);
         auto audio = std::make_unique<FakeAudioOutput>();
         Audio = audio.get();
-        form1->Audio = std::move(audio);
+        mainWindow->Audio = std::move(audio);
     }
 
     static QString ProgramFolder() { return qEnvironmentVariable("CW_PROGRAM_DIR") + QLatin1Char('/'); }
@@ -63,7 +60,14 @@ public:
     static QByteArray Shipped(const char* relative) { return QFile::encodeName(ProgramFolder()) + relative; }
 
     FakeClock clock{2026, 3, 14, 9, 4, 55};
-    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<MainWindow> mainWindow;
+
+    // One of the program's windows, made now if it was not yet.
+    template <class Window>
+    Window* Get(WindowId id)
+    {
+        return mainWindow->Windows().Get<Window>(id);
+    }
     FakeAudioOutput* Audio = nullptr;
 };
 
@@ -71,7 +75,7 @@ public:
 // its text and presses Ok, or Cancel where Answers says so.
 class InformationAnswers : public QObject {
 public:
-    explicit InformationAnswers(TForm8* box)
+    explicit InformationAnswers(InformationBox* box)
         : box_(box)
     {
         connect(&timer_, &QTimer::timeout, this, &InformationAnswers::Poll);
@@ -95,7 +99,7 @@ private:
         (ok ? box_->btnOk : box_->btnCancel)->click();
     }
 
-    TForm8* box_;
+    InformationBox* box_;
     QTimer timer_;
 };
 

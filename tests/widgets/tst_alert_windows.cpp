@@ -1,8 +1,8 @@
 #include "fake_frame_owner.h"
-#include "scheduler/ui/tform10.h"
-#include "scheduler/ui/tform11.h"
-#include "scheduler/ui/tform12.h"
-#include "scheduler/ui/tform20.h"
+#include "scheduler/ui/birthday_alert.h"
+#include "scheduler/ui/everyday_alert.h"
+#include "scheduler/ui/passed_reminders.h"
+#include "scheduler/ui/remind_alert.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -24,13 +24,13 @@ private slots:
 void AlertWindowsTest::textsFillTheirLabels()
 {
     FakeFrameOwner owner;
-    auto* remind = new TForm10(&owner, {"07 March 09:05 Reminder", "Dentist", "Bring the card"});
+    auto* remind = new RemindAlert(&owner, {"07 March 09:05 Reminder", "Dentist", "Bring the card"});
     QCOMPARE(remind->windowTitle(), QStringLiteral("07 March 09:05 Reminder"));
     QCOMPARE(remind->lblTitle->text(), QStringLiteral("Dentist"));
     QCOMPARE(remind->lblDetails->text(), QStringLiteral("Bring the card"));
     QVERIFY(remind->lblTitle->font().bold());
 
-    auto* daily = new TForm11(&owner, {"07:30 Reminder", "Stretch"});
+    auto* daily = new EverydayAlert(&owner, {"07:30 Reminder", "Stretch"});
     QCOMPARE(daily->lblTitle->text(), QStringLiteral("Stretch"));
     QVERIFY(daily->windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -40,8 +40,8 @@ void AlertWindowsTest::birthdayWithoutAgeMovesTheName()
     FakeFrameOwner owner;
     BirthdayAlertText withAge{"Birthday today", "Today (15 March) Birthday of", "Ada", "36 years", 34, ""};
     BirthdayAlertText holiday{"Holiday today", "Today (25 December) Holiday", "Christmas", "", 58, ""};
-    auto* a = new TForm12(&owner, withAge);
-    auto* b = new TForm12(&owner, holiday);
+    auto* a = new BirthdayAlert(&owner, withAge);
+    auto* b = new BirthdayAlert(&owner, holiday);
     QCOMPARE(a->lblName->y(), 34);
     QCOMPARE(a->lblYears->text(), QStringLiteral("36 years"));
     QCOMPARE(b->lblName->y(), 58);
@@ -61,7 +61,7 @@ void AlertWindowsTest::everyWayOfClosingEndsOnceAndDestroys()
 {
     QFETCH(QString, how);
     FakeFrameOwner owner;
-    QPointer<TForm10> alert = new TForm10(&owner, {"caption", "title", "details"});
+    QPointer<RemindAlert> alert = new RemindAlert(&owner, {"caption", "title", "details"});
     int closed = 0;
     alert->OnClosed = [&] { ++closed; };
     alert->show();
@@ -80,10 +80,10 @@ void AlertWindowsTest::everyWayOfClosingEndsOnceAndDestroys()
 void AlertWindowsTest::missingPictureLeavesTheSpaceEmpty()
 {
     FakeFrameOwner owner;
-    auto* alert = new TForm12(&owner, {"c", "o", "n", "", 58, "/no/such/picture.jpg"});
+    auto* alert = new BirthdayAlert(&owner, {"c", "o", "n", "", 58, "/no/such/picture.jpg"});
     QVERIFY(alert->img01->pixmap().isNull());
     const QString shipped = qEnvironmentVariable("CW_PROGRAM_DIR") + QStringLiteral("/pic/Cat.jpg");
-    auto* withPicture = new TForm12(&owner, {"c", "o", "n", "", 58, shipped.toStdString()});
+    auto* withPicture = new BirthdayAlert(&owner, {"c", "o", "n", "", 58, shipped.toStdString()});
     QVERIFY(!withPicture->img01->pixmap().isNull());
     QVERIFY(withPicture->img01->pixmap().width() <= 140);
 }
@@ -91,7 +91,7 @@ void AlertWindowsTest::missingPictureLeavesTheSpaceEmpty()
 void AlertWindowsTest::passedItemsListAndShowItem()
 {
     FakeFrameOwner owner;
-    TForm20 form(&owner);
+    PassedReminders form(&owner);
     const LanguageTable english = LanguageTable::BuiltInEnglish();
     Gone remind;
     remind.Kind = Gone::KindRemind;

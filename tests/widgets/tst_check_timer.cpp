@@ -1,10 +1,10 @@
-#include "app/ui/tform1.h"
-#include "app/ui/tform8.h"
+#include "app/ui/main_window.h"
 #include "platform/fake_audio_output.h"
 #include "platform/fake_clock.h"
-#include "scheduler/ui/tform10.h"
-#include "scheduler/ui/tform20.h"
+#include "scheduler/ui/passed_reminders.h"
+#include "scheduler/ui/remind_alert.h"
 #include "settings/settings_files.h"
+#include "ui/information_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ private slots:
 private:
     void Prepare(const QByteArray& reminds);
     QByteArray RemindFile() const;
-    std::unique_ptr<TForm1> Start(FakeClock& clock);
+    std::unique_ptr<MainWindow> Start(FakeClock& clock);
 
     std::unique_ptr<QTemporaryDir> home_;
     QString data_;
@@ -65,17 +65,14 @@ QByteArray CheckTimerTest::RemindFile() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<TForm1> CheckTimerTest::Start(FakeClock& clock)
+std::unique_ptr<MainWindow> CheckTimerTest::Start(FakeClock& clock)
 {
-    auto form = std::make_unique<TForm1>(qEnvironmentVariable("CW_PROGRAM_DIR") + QLatin1Char('/'), clock);
-    form->Form8 = new TForm8(form.get());
-    auto* form20 = new TForm20(form.get());
-    form->Form20 = form20;
+    auto form = std::make_unique<MainWindow>(qEnvironmentVariable("CW_PROGRAM_DIR") + QLatin1Char('/'), clock);
     auto audio = std::make_unique<FakeAudioOutput>();
     audio_ = audio.get();
     form->Audio = std::move(audio);
     form->show();
-    form->tmrCheckTime->stop(); // the test ticks by hand
+    form->checkTimer->stop(); // the test ticks by hand
     return form;
 }
 
@@ -85,12 +82,12 @@ void CheckTimerTest::reminderFiresWithItsSoundAndLeavesTheFile()
     Prepare("2026\t3\t14\t9\t5\t" + QFile::encodeName(bell) + "\tDentist\tBring the card\r\n");
     FakeClock clock(2026, 3, 14, 9, 4, 55);
     auto form = Start(clock);
-    form->tmrCheckTimeTimer();
-    QCOMPARE(form->findChildren<TForm10*>().size(), 0);
+    form->CheckTimerTick();
+    QCOMPARE(form->findChildren<RemindAlert*>().size(), 0);
 
     clock.AdvanceSeconds(6);
-    form->tmrCheckTimeTimer();
-    const QList<TForm10*> alerts = form->findChildren<TForm10*>();
+    form->CheckTimerTick();
+    const QList<RemindAlert*> alerts = form->findChildren<RemindAlert*>();
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0]->lblTitle->text(), QStringLiteral("Dentist"));
     QCOMPARE(form->AlertCount, 1);
@@ -105,10 +102,10 @@ void CheckTimerTest::reminderFiresWithItsSoundAndLeavesTheFile()
     QCOMPARE(form->AlertCount, 0);
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(form->findChildren<TForm10*>().size(), 0); // the closed alert is gone
+    QCOMPARE(form->findChildren<RemindAlert*>().size(), 0); // the closed alert is gone
     clock.AdvanceSeconds(2);
-    form->tmrCheckTimeTimer();
-    QCOMPARE(form->findChildren<TForm10*>().size(), 0); // fired once only
+    form->CheckTimerTick();
+    QCOMPARE(form->findChildren<RemindAlert*>().size(), 0); // fired once only
 }
 
 void CheckTimerTest::suspendedMinutesAreOffered()
@@ -116,26 +113,27 @@ void CheckTimerTest::suspendedMinutesAreOffered()
     Prepare("2026\t3\t14\t9\t20\t\tSlept through\t\r\n2026\t3\t14\t10\t0\t\tLater\t\r\n");
     FakeClock clock(2026, 3, 14, 9, 4, 55);
     auto form = Start(clock);
-    form->tmrCheckTimeTimer();
+    form->CheckTimerTick();
 
     // The computer sleeps for forty minutes; the timer's next tick is at 09:44:57.
     clock.AdvanceMinutes(40);
     bool asked = false;
     QTimer::singleShot(0, form.get(), [&] {
-        asked = form->Form8->isVisible();
-        form->Form8->btnOk->click();
+        asked = form->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible();
+        form->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
     });
-    form->tmrCheckTimeTimer();
+    form->CheckTimerTick();
     QVERIFY(asked);
-    auto* form20 = qobject_cast<TForm20*>(form->Form20);
-    QVERIFY(form20->isVisible());
-    QCOMPARE(form20->StringGrid01->rowCount(), 1);
-    QCOMPARE(form20->StringGrid01->item(0, 2)->text(), QStringLiteral("Slept through"));
+    auto* passed = form->Windows().Built<PassedReminders>(WindowId::PassedReminders);
+    QVERIFY(passed);
+    QVERIFY(passed->isVisible());
+    QCOMPARE(passed->StringGrid01->rowCount(), 1);
+    QCOMPARE(passed->StringGrid01->item(0, 2)->text(), QStringLiteral("Slept through"));
     QCOMPARE(RemindFile(), QByteArray("2026\t3\t14\t10\t0\t\tLater\t\r\n"));
 
     // Show Item brings the alert back, without its date.
-    form20->btnShow->click();
-    const QList<TForm10*> alerts = form->findChildren<TForm10*>();
+    passed->btnShow->click();
+    const QList<RemindAlert*> alerts = form->findChildren<RemindAlert*>();
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts[0]->windowTitle().startsWith(QStringLiteral("09:20 ")));
 }

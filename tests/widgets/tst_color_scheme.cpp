@@ -1,10 +1,10 @@
-#include "app/ui/tform1.h"
-#include "app/ui/tform8.h"
-#include "app/ui/tform9.h"
+#include "app/ui/main_window.h"
+#include "app/ui/quit_question.h"
 #include "platform/fake_clock.h"
 #include "settings/gradient.h"
-#include "settings/ui/color_binding.h"
-#include "settings/ui/gradient_background.h"
+#include "ui/color_binding.h"
+#include "ui/gradient_background.h"
+#include "ui/information_box.h"
 
 #include <QDialog>
 #include <QDir>
@@ -51,7 +51,7 @@ private slots:
     void windowsPaintExactlyTheBands_data();
     void windowsPaintExactlyTheBands();
     void schemeReachesEveryRegisteredWindow();
-    void alertWindowsTakeTheRemindEditorsColours();
+    void alertsAndLaterWindowsTakeTheSchemeShown();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -92,11 +92,11 @@ void ColorSchemeTest::windowsPaintExactlyTheBands()
 void ColorSchemeTest::schemeReachesEveryRegisteredWindow()
 {
     FakeClock clock(2026, 3, 14, 9, 4, 55);
-    TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
-    auto* form8 = new TForm8(&form);
-    auto* form9 = new TForm9(&form);
-    form.ColorWindows.Register(form8, TForm8::ColorBindings());
-    form.ColorWindows.Register(form9, TForm9::ColorBindings());
+    MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
+    auto* form8 = new InformationBox(&form);
+    auto* form9 = new QuitQuestion(&form);
+    form.ColorWindows.Register(form8, InformationBox::ColorBindings());
+    form.ColorWindows.Register(form9, QuitQuestion::ColorBindings());
 
     // Built aqua to white.
     QCOMPARE(BackgroundOf(form8)->BeginColor(), QColor(0, 255, 255));
@@ -128,21 +128,26 @@ void ColorSchemeTest::schemeReachesEveryRegisteredWindow()
     QCOMPARE(image.pixelColor(2, 0), QColor(top.Color.Red, top.Color.Green, top.Color.Blue));
 }
 
-void ColorSchemeTest::alertWindowsTakeTheRemindEditorsColours()
+void ColorSchemeTest::alertsAndLaterWindowsTakeTheSchemeShown()
 {
     FakeClock clock(2026, 3, 14, 9, 4, 55);
-    TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+    MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
     form.Settings.BeginColor = 8;
     form.Settings.EndColor = 15;
     form.Settings.FontColor = 0;
-    // Without a remind editor yet: the colours of the settings.
+    // Before any scheme was applied: the colours of the settings.
     QCOMPARE(form.AlertWindowColors(), (SchemeColors{{192, 192, 192}, {255, 255, 255}, {0, 0, 0}}));
 
-    form.Form2 = MakeRemindEditor(&form);
-    form.ColorWindows.Register(form.Form2, RemindEditorColors);
+    form.Windows().Define(
+        WindowId::RemindEditor, [&form] { return MakeRemindEditor(&form); }, {}, RemindEditorColors);
     form.ApplyColorScheme(SchemeColors{{0, 0, 0}, {192, 192, 192}, {255, 255, 0}}); // Black
     const SchemeColors copied = form.AlertWindowColors();
     QCOMPARE(copied, (SchemeColors{{0, 0, 0}, {192, 192, 192}, {255, 255, 0}}));
+
+    // A window made after the scheme changed shows it from its first showing.
+    QWidget* editor = form.Windows().Get(WindowId::RemindEditor);
+    QCOMPARE(BackgroundOf(editor)->BeginColor(), Black);
+    QCOMPARE(TextColor(editor, "lblHours"), Yellow);
 
     // An alert made now shows black to silver, like the editor.
     QDialog alert;

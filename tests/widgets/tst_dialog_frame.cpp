@@ -1,6 +1,6 @@
-#include "app/ui/dialog_frame.h"
-#include "app/ui/screen_geometry.h"
 #include "fake_frame_owner.h"
+#include "ui/dialog_frame.h"
+#include "ui/screen_geometry.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "app/tray_commands.h"
 #include "editors/time_boxes.h"
-#include "editors/ui/tform2.h"
-#include "editors/ui/tform3.h"
-#include "editors/ui/tform4.h"
+#include "editors/ui/birthday_editor.h"
+#include "editors/ui/everyday_editor.h"
+#include "editors/ui/remind_editor.h"
 #include "item_windows_fixture.h"
 
 #include <QCheckBox>
@@ -34,9 +34,9 @@ private slots:
     void browsingPicturesAndCancelling();
 
 private:
-    TForm2* form2() const { return static_cast<TForm2*>(w_->form1->Form2); }
-    TForm3* form3() const { return static_cast<TForm3*>(w_->form1->Form3); }
-    TForm4* form4() const { return static_cast<TForm4*>(w_->form1->Form4); }
+    RemindEditor* form2() const { return static_cast<RemindEditor*>(w_->Get<RemindEditor>(WindowId::RemindEditor)); }
+    EverydayEditor* form3() const { return static_cast<EverydayEditor*>(w_->Get<EverydayEditor>(WindowId::EverydayEditor)); }
+    BirthdayEditor* form4() const { return static_cast<BirthdayEditor*>(w_->Get<BirthdayEditor>(WindowId::BirthdayEditor)); }
     InformationAnswers* answers() const { return answers_.get(); }
     void start();
 
@@ -74,7 +74,7 @@ void EditorsTest::init()
 void EditorsTest::start()
 {
     w_->Start();
-    answers_ = std::make_unique<InformationAnswers>(w_->form1->Form8);
+    answers_ = std::make_unique<InformationAnswers>(w_->Get<InformationBox>(WindowId::InformationBox));
 }
 
 void EditorsTest::cleanup()
@@ -98,7 +98,7 @@ void EditorsTest::addFromTheTrayMenuStoresTheReminder()
         form2()->memoDetails->setPlainText(QStringLiteral("first line\nsecond\tline"));
         QTest::keyClick(form2()->editTitle, Qt::Key_Return);
     });
-    w_->form1->RunCommand(TrayCommand::AddRemind);
+    w_->mainWindow->RunCommand(TrayCommand::AddRemind);
 
     QCOMPARE(caption, QStringLiteral("Add Remind Item/Add"));
     QVERIFY(!form2()->isVisible());
@@ -106,7 +106,7 @@ void EditorsTest::addFromTheTrayMenuStoresTheReminder()
     QCOMPARE(w_->Read("dat/Remind.cw"),
              "2026\t3\t20\t7\t5\t" + ItemWindows::Shipped("sound/Bell.wav") + "\tCall Bob\tfirst line second line\r\n"
              "2026\t3\t20\t8\t0\t\tEarlier\t\r\n");
-    QCOMPARE(w_->form1->Store->RemindFocusIndex, 0);
+    QCOMPARE(w_->mainWindow->Store->RemindFocusIndex, 0);
     // What was stored is what the window shows until it closes.
     QCOMPARE(form2()->editTitle->text(), QStringLiteral("Call Bob"));
 }
@@ -202,7 +202,7 @@ void EditorsTest::editMovesTheReminderAndTheNextAddKeepsDateAndSound()
     w_->Write("dat/Remind.cw", "2026\t3\t20\t7\t3\t" + ItemWindows::Shipped("sound/Bell.wav") + "\ta\tdetails\r\n"
                                "2026\t3\t21\t10\t0\t\tb\t\r\n");
     start();
-    w_->form1->Store->EditRemindIndex = 0;
+    w_->mainWindow->Store->EditRemindIndex = 0;
     form2()->show();
     QCOMPARE(form2()->windowTitle(), Entry(102));
     QCOMPARE(form2()->btnAdd->text(), Entry(3));
@@ -220,8 +220,8 @@ void EditorsTest::editMovesTheReminderAndTheNextAddKeepsDateAndSound()
     QCOMPARE(w_->Read("dat/Remind.cw"),
              "2026\t3\t21\t10\t0\t\tb\t\r\n"
              "2026\t3\t22\t7\t3\t" + ItemWindows::Shipped("sound/Bell.wav") + "\ta, same time\tdetails\r\n");
-    QCOMPARE(w_->form1->Store->RemindFocusIndex, 1);
-    QCOMPARE(w_->form1->Store->EditRemindIndex, -1);
+    QCOMPARE(w_->mainWindow->Store->RemindFocusIndex, 1);
+    QCOMPARE(w_->mainWindow->Store->EditRemindIndex, -1);
 
     // Adding next: the date and the sound stay, title, details and time are fresh.
     form2()->show();
@@ -240,11 +240,11 @@ void EditorsTest::ownSoundShowsAsBrowseAndIsStoredAgain()
     const QByteArray moved = "/old/place/sound/Alert.wav";
     w_->Write("dat/Remind.cw", "2026\t3\t20\t7\t0\t" + moved + "\tt\t\r\n");
     start();
-    w_->form1->Store->EditRemindIndex = 0;
+    w_->mainWindow->Store->EditRemindIndex = 0;
     form2()->show();
     QCOMPARE(form2()->cmbSound->currentIndex(), 8);
-    QVERIFY(w_->form1->CustomSoundChosen);
-    QCOMPARE(w_->form1->OpenSoundDialogFileName, QString::fromUtf8(moved));
+    QVERIFY(w_->mainWindow->CustomSoundChosen);
+    QCOMPARE(w_->mainWindow->OpenSoundDialogFileName, QString::fromUtf8(moved));
     form2()->editTitle->setText(QStringLiteral("renamed"));
     form2()->btnAdd->click();
     QCOMPARE(w_->Read("dat/Remind.cw"), "2026\t3\t20\t7\t0\t" + moved + "\trenamed\t\r\n");
@@ -254,7 +254,7 @@ void EditorsTest::closingStopsThePreviewAndStoresNothing()
 {
     w_->Write("dat/Remind.cw", "2026\t3\t20\t7\t0\t\tt\t\r\n");
     start();
-    w_->form1->Store->EditRemindIndex = 0;
+    w_->mainWindow->Store->EditRemindIndex = 0;
     form2()->show();
     form2()->cmbSound->setCurrentIndex(1);
     form2()->btnPlay->click();
@@ -265,8 +265,8 @@ void EditorsTest::closingStopsThePreviewAndStoresNothing()
 
     QVERIFY(!form2()->isVisible());
     QVERIFY(!w_->Audio->Playing);
-    QVERIFY(!w_->form1->SoundPlaying);
-    QCOMPARE(w_->form1->Store->EditRemindIndex, -1);
+    QVERIFY(!w_->mainWindow->SoundPlaying);
+    QCOMPARE(w_->mainWindow->Store->EditRemindIndex, -1);
     QCOMPARE(w_->Read("dat/Remind.cw"), QByteArray("2026\t3\t20\t7\t0\t\tt\t\r\n"));
 }
 
@@ -294,14 +294,14 @@ void EditorsTest::dailyItemKeepsItsDays()
     QVERIFY(!form3()->isVisible());
     QCOMPARE(w_->Read("dat/Everyday.cw"), QByteArray("1\t0\t1\t1\t1\t1\t0\t8\t30\t\tGym\r\n"
                                                      "1\t1\t1\t1\t1\t1\t1\t8\t30\t\tolder\r\n"));
-    QCOMPARE(w_->form1->Store->EverydayFocusIndex, 0);
+    QCOMPARE(w_->mainWindow->Store->EverydayFocusIndex, 0);
 }
 
 void EditorsTest::dailyEditShowsExactlyItsDays()
 {
     w_->Write("dat/Everyday.cw", "0\t1\t0\t0\t0\t1\t0\t7\t5\t" + ItemWindows::Shipped("sound/Drum.wav") + "\tGym\r\n");
     start();
-    w_->form1->Store->EditEverydayIndex = 0;
+    w_->mainWindow->Store->EditEverydayIndex = 0;
     form3()->show();
     const QList<QCheckBox*> days = {form3()->chBoxSu, form3()->chBoxMo, form3()->chBoxTu, form3()->chBoxWe,
                                     form3()->chBoxTh, form3()->chBoxFr, form3()->chBoxSa};
@@ -314,7 +314,7 @@ void EditorsTest::dailyEditShowsExactlyItsDays()
     QCOMPARE(form3()->cmbMinutes->currentText(), QStringLiteral("05"));
     QCOMPARE(form3()->cmbSound->currentIndex(), 5);
     form3()->btnCancel->click();
-    QCOMPARE(w_->form1->Store->EditEverydayIndex, -1);
+    QCOMPARE(w_->mainWindow->Store->EditEverydayIndex, -1);
 
     // Adding shows every day again, an empty title, and the sound of last time.
     form3()->show();
@@ -347,7 +347,7 @@ void EditorsTest::holidayIsStoredWithTheMarkerYear()
     // Behind the entries already stored for that day.
     QCOMPARE(w_->Read("dat/Birthday.cw"),
              "1980\t2\t14\t\tAnna\r\n9999\t2\t14\t" + ItemWindows::Shipped("pic/Heart.jpg") + "\tValentine\r\n");
-    QCOMPARE(w_->form1->Store->BirthdayFocusIndex, 1);
+    QCOMPARE(w_->mainWindow->Store->BirthdayFocusIndex, 1);
 
     // Opening to add again: a birthday with an empty name, the date and picture of last time.
     form4()->show();
@@ -380,7 +380,7 @@ void EditorsTest::takenNameIsRefusedForTheKindChosen()
     form4()->editName->setText(QStringLiteral("anna"));
     form4()->btnAdd->click();
     QVERIFY(!form4()->isVisible());
-    QCOMPARE(w_->form1->Store->BirthdayCount(), 2);
+    QCOMPARE(w_->mainWindow->Store->BirthdayCount(), 2);
 }
 
 void EditorsTest::missingOwnPictureShowsThePlaceholderAndIsKept()
@@ -388,7 +388,7 @@ void EditorsTest::missingOwnPictureShowsThePlaceholderAndIsKept()
     w_->Write("dat/Birthday.cw", "1975\t8\t9\t/nowhere/gone.png\tAnna\r\n9999\t12\t25\t"
                                      + ItemWindows::Shipped("pic/Gift.jpg") + "\tChristmas\r\n");
     start();
-    w_->form1->Store->EditBirthdayIndex = 1;
+    w_->mainWindow->Store->EditBirthdayIndex = 1;
     form4()->show();
     QCOMPARE(form4()->windowTitle(), Entry(113));
     QCOMPARE(form4()->cmbBirthdayHoliday->currentIndex(), 1);
@@ -397,7 +397,7 @@ void EditorsTest::missingOwnPictureShowsThePlaceholderAndIsKept()
     QCOMPARE(form4()->cmbImage->currentIndex(), 5);
     form4()->btnCancel->click();
 
-    w_->form1->Store->EditBirthdayIndex = 0;
+    w_->mainWindow->Store->EditBirthdayIndex = 0;
     form4()->show();
     QCOMPARE(form4()->cmbImage->currentIndex(), 7);
     QVERIFY(form4()->CustomPictureChosen);

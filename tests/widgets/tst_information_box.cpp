@@ -1,6 +1,6 @@
-#include "app/ui/bell_animation.h"
-#include "app/ui/tform8.h"
 #include "fake_frame_owner.h"
+#include "ui/bell_animation.h"
+#include "ui/information_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +33,7 @@ void InformationBoxTest::escapeAndButtonsByMode()
     QFETCH(int, escapeGives);
 
     FakeFrameOwner owner;
-    TForm8 box(&owner);
+    InformationBox box(&owner);
     QTimer::singleShot(0, &box, [&] {
         QCOMPARE(box.btnOk->x(), okLeft);
         QCOMPARE(box.btnCancel->isVisible(), cancelVisible);
@@ -47,7 +47,7 @@ void InformationBoxTest::aSecondMessageShowsItsOwnText()
 {
     FakeFrameOwner owner;
     owner.Animation = true;
-    TForm8 box(&owner);
+    InformationBox box(&owner);
     QStringList seen;
     for (const QString& text : {QStringLiteral("first"), QStringLiteral("second")}) {
         QTimer::singleShot(0, &box, [&] {

@@ -1,14 +1,14 @@
 #include "app/tray_commands.h"
-#include "editors/ui/tform2.h"
-#include "editors/ui/tform3.h"
-#include "editors/ui/tform4.h"
-#include "editors/ui/tform5.h"
-#include "editors/ui/tform6.h"
-#include "editors/ui/tform7.h"
+#include "editors/ui/birthday_editor.h"
+#include "editors/ui/birthday_list.h"
+#include "editors/ui/everyday_editor.h"
+#include "editors/ui/everyday_list.h"
+#include "editors/ui/remind_editor.h"
+#include "editors/ui/remind_list.h"
 #include "item_windows_fixture.h"
-#include "scheduler/ui/tform10.h"
+#include "scheduler/ui/remind_alert.h"
 #include "settings/language_captions.h"
-#include "settings/ui/gradient_background.h"
+#include "ui/gradient_background.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -44,9 +44,9 @@ private slots:
     void everyWindowTakesItsTextsAndColours();
 
 private:
-    TForm5* form5() const { return static_cast<TForm5*>(w_->form1->Form5); }
-    TForm6* form6() const { return static_cast<TForm6*>(w_->form1->Form6); }
-    TForm7* form7() const { return static_cast<TForm7*>(w_->form1->Form7); }
+    RemindList* form5() const { return static_cast<RemindList*>(w_->Get<RemindList>(WindowId::RemindList)); }
+    EverydayList* form6() const { return static_cast<EverydayList*>(w_->Get<EverydayList>(WindowId::EverydayList)); }
+    BirthdayList* form7() const { return static_cast<BirthdayList*>(w_->Get<BirthdayList>(WindowId::BirthdayList)); }
     void start();
 
     std::unique_ptr<ItemWindows> w_;
@@ -99,7 +99,7 @@ void ItemListsTest::init()
 void ItemListsTest::start()
 {
     w_->Start();
-    answers_ = std::make_unique<InformationAnswers>(w_->form1->Form8);
+    answers_ = std::make_unique<InformationAnswers>(w_->Get<InformationBox>(WindowId::InformationBox));
 }
 
 void ItemListsTest::cleanup()
@@ -230,11 +230,11 @@ void ItemListsTest::reminderFallingDueDuringTheQuestionIsNotTheOneDeleted()
     Select(form5(), 2);
     answers_->WhileShowing = [this] {
         w_->clock.AdvanceSeconds(6);
-        w_->form1->tmrCheckTimeTimer();
+        w_->mainWindow->CheckTimerTick();
     };
     form5()->btnDelete->click();
 
-    QCOMPARE(w_->form1->findChildren<TForm10*>().size(), 1);
+    QCOMPARE(w_->mainWindow->findChildren<RemindAlert*>().size(), 1);
     QCOMPARE(w_->Read("dat/Remind.cw"), RemindLine(3, 15, 8, 0, "kept"));
     QCOMPARE(Titles(form5()), QStringList{"kept"});
 }
@@ -247,14 +247,14 @@ void ItemListsTest::checkTimerRemovingAReminderRefillsTheList()
     form5()->show();
     Select(form5(), 2);
     w_->clock.AdvanceSeconds(6);
-    w_->form1->tmrCheckTimeTimer();
+    w_->mainWindow->CheckTimerTick();
 
     QCOMPARE(Titles(form5()), (QStringList{"x", "y"}));
     QCOMPARE(form5()->StringGrid01->height(), ItemGridHeight(2));
     QCOMPARE(form5()->SelectedRow(), 1); // still "y"
 
     // The alert's Ok refills again; the list stays as it is.
-    w_->form1->findChildren<TForm10*>().front()->btnOk->click();
+    w_->mainWindow->findChildren<RemindAlert*>().front()->btnOk->click();
     QCOMPARE(Titles(form5()), (QStringList{"x", "y"}));
 }
 
@@ -263,7 +263,7 @@ void ItemListsTest::doubleClickEditsTheRowsItem()
     w_->Write("dat/Remind.cw", RemindLine(3, 20, 10, 0, "a") + RemindLine(3, 21, 10, 0, "b"));
     start();
     form5()->show();
-    auto* form2 = static_cast<TForm2*>(w_->form1->Form2);
+    auto* form2 = static_cast<RemindEditor*>(w_->Get<RemindEditor>(WindowId::RemindEditor));
     QString edited;
     WhenShown(form2, [&] {
         edited = form2->editTitle->text();
@@ -278,7 +278,7 @@ void ItemListsTest::doubleClickEditsTheRowsItem()
     QCOMPARE(edited, QStringLiteral("a"));
     QCOMPARE(Titles(form5()), (QStringList{"b", "a"}));
     QCOMPARE(form5()->SelectedRow(), 1); // the edited item, at its new place
-    QCOMPARE(w_->form1->Store->EditRemindIndex, -1);
+    QCOMPARE(w_->mainWindow->Store->EditRemindIndex, -1);
 }
 
 void ItemListsTest::menuOpensTheListOnAllItems()
@@ -295,7 +295,7 @@ void ItemListsTest::menuOpensTheListOnAllItems()
         rows = form7()->Model()->rowCount();
         form7()->btnOk->click();
     });
-    w_->form1->RunCommand(TrayCommand::ShowBirthday);
+    w_->mainWindow->RunCommand(TrayCommand::ShowBirthday);
     QVERIFY(all);
     QVERIFY(pickerOff);
     QCOMPARE(rows, 1);
@@ -384,30 +384,33 @@ void CheckBindings(QWidget* window)
 
 } // namespace
 
-// Every control the language and colour tables name exists, and applying a
-// language reaches each window.
+// Every control the language and colour tables name exists, and a language
+// reaches each window, made before the change or after it.
 void ItemListsTest::everyWindowTakesItsTextsAndColours()
 {
     start();
     LanguageTable numbered;
     for (int i = 0; i < LanguageEntryCount; ++i)
         numbered.SetEntry(i, "e" + std::to_string(i));
-    auto* sound = w_->form1->Form2->findChild<QComboBox*>(QStringLiteral("cmbSound"));
+    auto* sound = w_->Get<RemindEditor>(WindowId::RemindEditor)->findChild<QComboBox*>(QStringLiteral("cmbSound"));
     sound->setCurrentIndex(1);
-    w_->form1->LanguageWindows.Apply(numbered);
+    // The remind editor is made already; the other windows are made after
+    // the change and must show it too.
+    w_->mainWindow->Language = numbered;
+    w_->mainWindow->LanguageWindows.Apply(numbered);
     QCOMPARE(sound->currentIndex(), 1);
 
-    CheckBindings<TForm2>(w_->form1->Form2);
-    CheckBindings<TForm3>(w_->form1->Form3);
-    CheckBindings<TForm4>(w_->form1->Form4);
-    CheckBindings<TForm5>(w_->form1->Form5);
-    CheckBindings<TForm6>(w_->form1->Form6);
-    CheckBindings<TForm7>(w_->form1->Form7);
+    CheckBindings<RemindEditor>(w_->Get<RemindEditor>(WindowId::RemindEditor));
+    CheckBindings<EverydayEditor>(w_->Get<EverydayEditor>(WindowId::EverydayEditor));
+    CheckBindings<BirthdayEditor>(w_->Get<BirthdayEditor>(WindowId::BirthdayEditor));
+    CheckBindings<RemindList>(w_->Get<RemindList>(WindowId::RemindList));
+    CheckBindings<EverydayList>(w_->Get<EverydayList>(WindowId::EverydayList));
+    CheckBindings<BirthdayList>(w_->Get<BirthdayList>(WindowId::BirthdayList));
 
-    // Alert windows take the colours the remind editor shows.
+    // Alert windows take the colours the other windows show.
     const SchemeColors navy = ColorsOfIndices({4, 11, 15});
-    w_->form1->ApplyColorScheme(navy);
-    QCOMPARE(w_->form1->AlertWindowColors(), navy);
+    w_->mainWindow->ApplyColorScheme(navy);
+    QCOMPARE(w_->mainWindow->AlertWindowColors(), navy);
 }
 
 QTEST_MAIN(ItemListsTest)

@@ -1,8 +1,8 @@
-#include "app/ui/tform8.h"
-#include "app/ui/tform9.h"
+#include "app/ui/quit_question.h"
 #include "settings/language_captions.h"
 #include "settings/language_file.h"
-#include "settings/ui/language_binding.h"
+#include "ui/information_box.h"
+#include "ui/language_binding.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -86,11 +86,11 @@ void LanguageBindingTest::dropDownKeepsItsChoice()
 
 void LanguageBindingTest::registeredWindowsAreWrittenTogether()
 {
-    TForm8 form8;
-    TForm9 form9;
+    InformationBox form8;
+    QuitQuestion form9;
     LanguageTargets targets;
-    targets.Register(&form8, TForm8::LanguageBindings());
-    targets.Register(&form9, TForm9::LanguageBindings());
+    targets.Register(&form8, InformationBox::LanguageBindings());
+    targets.Register(&form9, QuitQuestion::LanguageBindings());
     targets.Apply(Numbered());
     QCOMPARE(form8.windowTitle(), QStringLiteral("e128"));
     QCOMPARE(form8.btnCancel->text(), QStringLiteral("e1"));
@@ -103,8 +103,8 @@ void LanguageBindingTest::shippedGermanReachesTheWindows()
     const QString program = qEnvironmentVariable("CW_PROGRAM_DIR") + QLatin1Char('/');
     const LanguageLoadResult german = LoadLanguageFile(program.toStdString(), "German");
     QVERIFY(german.Found);
-    TForm9 form9;
-    LanguageTargets::ApplyTo(&form9, TForm9::LanguageBindings(), german.Table);
+    QuitQuestion form9;
+    LanguageTargets::ApplyTo(&form9, QuitQuestion::LanguageBindings(), german.Table);
     QCOMPARE(form9.btnCancel->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(form9.windowTitle(), QString::fromStdString(german.Table.Entry(129)));
 }

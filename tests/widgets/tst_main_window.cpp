@@ -1,9 +1,10 @@
-#include "app/ui/tform1.h"
-#include "app/ui/tform9.h"
+#include "app/ui/main_window.h"
+#include "app/ui/quit_question.h"
 #include "app/ui/tray_menu.h"
+#include "platform/fake_clock.h"
 #include "platform/fake_tray_icon.h"
 #include "settings/language_file.h"
-#include "platform/fake_clock.h"
+#include "settings/settings_files.h"
 
 #include <QCheckBox>
 #include <QAction>
@@ -59,7 +60,7 @@ void MainWindowTest::init()
 void MainWindowTest::creationPreparesTheDataFolder()
 {
     FakeClock clock(2026, 3, 14, 9, 4, 55);
-    TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+    MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
     QVERIFY(!form.CreationFailed());
     QCOMPARE(form.DataFolder, dataFolder());
     for (const char* name : {"Str.cw", "Wallpaper.cw", "dat/Remind.cw", "dat/Everyday.cw", "dat/Birthday.cw"})
@@ -81,7 +82,7 @@ void MainWindowTest::creationLoadsWhatIsThere()
     WriteAll(dataFolder() + QStringLiteral("Wallpaper.cw"), "  /a.jpg  \r\n/b.png\n");
     {
         FakeClock clock(2026, 3, 14, 9, 4, 55);
-        TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+        MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
         QCOMPARE(form.Store->RemindCount(), 1);
         QCOMPARE(form.Store->Reminds()[0].Title, std::string("Dentist"));
         QCOMPARE(form.WallpaperList, (std::vector<std::string>{"/a.jpg", "/b.png"}));
@@ -100,7 +101,7 @@ void MainWindowTest::creationFailureWritesNothing()
     WriteAll(dataFolder() + QStringLiteral("Wallpaper.cw"), "/keep.jpg\n");
     {
         FakeClock clock(2026, 3, 14, 9, 4, 55);
-        TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
+        MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
         QVERIFY(form.CreationFailed());
         QVERIFY(!form.CreationError().isEmpty());
     }
@@ -127,18 +128,20 @@ void MainWindowTest::exitAsksUnlessTold()
     QFETCH(bool, asked);
 
     FakeClock clock(2026, 3, 14, 9, 4, 55);
-    TForm1 form(QStringLiteral("/nonexistent/program/"), clock);
-    form.Form9 = new TForm9(&form);
+    MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
+    // A normal start: a first start would ask about the talking clock too.
+    QVERIFY(!SaveSettings(FirstStartSettings("/nonexistent/program/", 9, 4), form.DataFolder.toStdString()).Failed());
     form.show();
     form.Settings.UseAnimation = false;
     form.Settings.DontAskAtClosing = dontAsk;
     bool wasAsked = false;
     QTimer::singleShot(0, &form, [&] {
-        if (!form.Form9->isVisible())
+        auto* question = form.Windows().Built<QuitQuestion>(WindowId::QuitQuestion);
+        if (!question || !question->isVisible())
             return;
         wasAsked = true;
-        form.Form9->chBoxDontShow->setChecked(true);
-        (answerOk ? form.Form9->btnOk : form.Form9->btnCancel)->click();
+        question->chBoxDontShow->setChecked(true);
+        (answerOk ? question->btnOk : question->btnCancel)->click();
     });
     QCOMPARE(form.close(), closes);
     QCOMPARE(wasAsked, asked);
@@ -149,14 +152,13 @@ void MainWindowTest::exitAsksUnlessTold()
 void MainWindowTest::sessionEndSavesWithoutAsking()
 {
     FakeClock clock(2026, 3, 14, 9, 4, 55);
-    auto form = std::make_unique<TForm1>(QStringLiteral("/nonexistent/program/"), clock);
-    form->Form9 = new TForm9(form.get());
+    auto form = std::make_unique<MainWindow>(QStringLiteral("/nonexistent/program/"), clock);
     form->show();
     form->WallpaperList = {"/x.jpg"};
     form->OnSessionEnding();
     QVERIFY(form->SessionEnding);
     QVERIFY(!form->isVisible());
-    QVERIFY(!form->Form9->isVisible());
+    QVERIFY(!form->Windows().Showing(WindowId::QuitQuestion));
     form.reset();
     QCOMPARE(ReadAll(dataFolder() + QStringLiteral("Wallpaper.cw")), QByteArray("/x.jpg\r\n"));
 }
@@ -171,16 +173,14 @@ void MainWindowTest::firstStartTakesTheLanguageOfTheLocale()
     QVERIFY(german.Found);
 
     FakeClock clock(2026, 3, 14, 9, 4, 55);
-    TForm1 form(program, clock, new FakeTrayIcon);
-    form.Form9 = new TForm9(&form);
-    form.LanguageWindows.Register(form.Form9, TForm9::LanguageBindings());
+    MainWindow form(program, clock, new FakeTrayIcon);
     form.show();
     qputenv("LANG", "C.UTF-8");
 
     QCOMPARE(form.Settings.LanguageName, std::string("German"));
-    QCOMPARE(TrayMenuEntry(form.PopupMenu1, "btnExit")->text(), QString::fromStdString(german.Table.Entry(100)));
-    QCOMPARE(TrayMenuEntry(form.PopupMenu1, "btnAddItem")->text(), QString::fromStdString(german.Table.Entry(87)));
-    QCOMPARE(form.Form9->btnCancel->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(TrayMenuEntry(form.commandMenu, "btnExit")->text(), QString::fromStdString(german.Table.Entry(100)));
+    QCOMPARE(TrayMenuEntry(form.commandMenu, "btnAddItem")->text(), QString::fromStdString(german.Table.Entry(87)));
+    QCOMPARE(form.Windows().Get<QuitQuestion>(WindowId::QuitQuestion)->btnCancel->text(), QStringLiteral("Abbrechen"));
     QVERIFY(ReadAll(dataFolder() + QStringLiteral("Str.cw")).startsWith("German\r\n"));
 }
 

@@ -1,6 +1,6 @@
-#include "app/ui/screen_geometry.h"
-#include "app/ui/tform9.h"
+#include "app/ui/quit_question.h"
 #include "fake_frame_owner.h"
+#include "ui/screen_geometry.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -41,7 +41,7 @@ void QuitConfirmationTest::okStoresTheBoxAndCancelDoesNot()
 
     bool dontAsk = before;
     FakeFrameOwner owner;
-    TForm9 form(&owner);
+    QuitQuestion form(&owner);
     form.DontAskAtClosing = &dontAsk;
     int shown = 0, closed = 0;
     form.OnShown = [&] { ++shown; };
@@ -60,7 +60,7 @@ void QuitConfirmationTest::okStoresTheBoxAndCancelDoesNot()
 void QuitConfirmationTest::labelClickTogglesTheBox()
 {
     FakeFrameOwner owner;
-    TForm9 form(&owner);
+    QuitQuestion form(&owner);
     form.show();
     QVERIFY(!form.chBoxDontShow->isChecked());
     QTest::mouseClick(form.lblDontShow, Qt::LeftButton);
@@ -72,7 +72,7 @@ void QuitConfirmationTest::labelClickTogglesTheBox()
 void QuitConfirmationTest::restsNearTheCentreWithoutAnimation()
 {
     FakeFrameOwner owner;
-    TForm9 form(&owner);
+    QuitQuestion form(&owner);
     form.show();
     const WorkArea area = ReadWorkArea();
     const QRect frame = form.frameGeometry();
@@ -85,7 +85,7 @@ void QuitConfirmationTest::slidesFromTheCornerWithAnimation()
 {
     FakeFrameOwner owner;
     owner.Animation = true;
-    TForm9 form(&owner);
+    QuitQuestion form(&owner);
     form.show();
     QVERIFY(form.tmrShow->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!form.tmrShow->isActive(), 2000);

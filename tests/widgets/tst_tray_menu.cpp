@@ -1,13 +1,13 @@
 #include "app/tray_commands.h"
-#include "app/ui/tform1.h"
-#include "app/ui/tform8.h"
-#include "app/ui/tform9.h"
+#include "app/ui/main_window.h"
+#include "app/ui/quit_question.h"
 #include "app/ui/tray_frames.h"
 #include "app/ui/tray_menu.h"
 #include "platform/fake_clock.h"
 #include "platform/fake_hot_key_grabber.h"
 #include "platform/fake_tray_icon.h"
 #include "settings/settings_files.h"
+#include "ui/information_box.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -49,7 +49,7 @@ private slots:
     void cleanup();
     void iconAtRestWithTooltipAndMenu();
     void menuHoldsEveryEntryInTheLanguage();
-    void entriesWaitForTheirWindows();
+    void entriesFollowTheWindowsTheProgramHas();
     void defaultEntryFollowsTheDoubleClickSetting_data();
     void defaultEntryFollowsTheDoubleClickSetting();
     void iconCyclesWhileAlertsAreOpen();
@@ -67,10 +67,15 @@ private slots:
 
 private:
     void makeForm();
+    // A plain window in place of one of the program's, before its first use.
+    void StandIn(WindowId id, QWidget* window)
+    {
+        form_->Windows().Define(id, [window] { return window; });
+    }
 
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<FakeClock> clock_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     FakeTrayIcon* tray_ = nullptr;
     FakeHotKeyGrabber* keys_ = nullptr;
 };
@@ -90,14 +95,12 @@ void TrayMenuTest::makeForm()
 {
     tray_ = new FakeTrayIcon;
     keys_ = new FakeHotKeyGrabber;
-    form_ = std::make_unique<TForm1>(QStringLiteral("/nonexistent/program/"), *clock_, tray_, keys_);
+    form_ = std::make_unique<MainWindow>(QStringLiteral("/nonexistent/program/"), *clock_, tray_, keys_);
     QVERIFY(!form_->CreationFailed());
     // A normal start: a first start would ask its question.
     AppSettings settings = FirstStartSettings("/nonexistent/program/", 9, 4);
     settings.UseAnimation = false;
     QVERIFY(!SaveSettings(settings, form_->DataFolder.toStdString()).Failed());
-    form_->Form8 = new TForm8(form_.get());
-    form_->Form9 = new TForm9(form_.get());
 }
 
 void TrayMenuTest::cleanup()
@@ -109,14 +112,14 @@ void TrayMenuTest::iconAtRestWithTooltipAndMenu()
 {
     QVERIFY(tray_->Visible);
     QCOMPARE(tray_->ToolTip, QStringLiteral("Chimewell 2.0"));
-    QCOMPARE(tray_->Menu(), form_->PopupMenu1);
+    QCOMPARE(tray_->Menu(), form_->commandMenu);
     QCOMPARE(tray_->IconValue.cacheKey(), TrayFrame(0).cacheKey());
 }
 
 void TrayMenuTest::menuHoldsEveryEntryInTheLanguage()
 {
     form_->LanguageWindows.Apply(Numbered());
-    QMenu* menu = form_->PopupMenu1;
+    QMenu* menu = form_->commandMenu;
     const int entries[] = {86, 86, 88, 89, 90, 87, 88, 89, 90, 91, 93, 92, 94, 95, 96, 97, 98, 99, 100};
     for (int i = 0; i < int(std::size(AllEntries)); ++i) {
         QAction* action = TrayMenuEntry(menu, AllEntries[i]);
@@ -134,16 +137,21 @@ void TrayMenuTest::menuHoldsEveryEntryInTheLanguage()
     QCOMPARE(show, (QStringList{"btnShowAll", "-", "btnShowRemind", "btnShowDaily", "btnShowBirthday"}));
 }
 
-void TrayMenuTest::entriesWaitForTheirWindows()
+void TrayMenuTest::entriesFollowTheWindowsTheProgramHas()
 {
     form_->show();
-    QMenu* menu = form_->PopupMenu1;
-    for (const char* name : {"btnHelpTopics", "btnExit"})
+    QMenu* menu = form_->commandMenu;
+    emit menu->aboutToShow();
+    for (const char* name : {"btnHelpTopics", "btnExit", "btnAddRemind", "btnAddDaily", "btnAddBirthday",
+                             "btnShowRemind", "btnShowDaily", "btnShowBirthday"})
         QVERIFY2(TrayMenuEntry(menu, name)->isEnabled(), name);
-    for (const char* name : {"btnAddRemind", "btnShowAll", "btnSettings", "btnTodayHolidays", "btnAbout"})
+    for (const char* name : {"btnShowAll", "btnSettings", "btnTodayHolidays", "btnAbout"})
         QVERIFY2(!TrayMenuEntry(menu, name)->isEnabled(), name);
-    // A window built later enables its entry by the time the menu opens.
-    form_->Form14 = new QDialog(form_.get());
+    // Start-up and the menu make no window: each waits for its first use.
+    for (int id = 1; id < WindowIdCount; ++id)
+        QVERIFY2(!form_->Windows().Built(WindowId(id)), qPrintable(QString::number(id)));
+    // A window the program gains later enables its entry by the time the menu opens.
+    StandIn(WindowId::Settings, new QDialog(form_.get()));
     emit menu->aboutToShow();
     QVERIFY(TrayMenuEntry(menu, "btnSettings")->isEnabled());
 }
@@ -166,7 +174,7 @@ void TrayMenuTest::defaultEntryFollowsTheDoubleClickSetting()
     const std::vector<std::string_view> marked = TrayDefaultEntries(action);
     for (const char* name : AllEntries) {
         const bool expected = std::find(marked.begin(), marked.end(), name) != marked.end();
-        QVERIFY2(IsDefaultEntry(form_->PopupMenu1, name) == expected, name);
+        QVERIFY2(IsDefaultEntry(form_->commandMenu, name) == expected, name);
     }
 }
 
@@ -176,8 +184,8 @@ void TrayMenuTest::iconCyclesWhileAlertsAreOpen()
     form_->StartAlertCycling();
     form_->StartAlertCycling();
     QCOMPARE(form_->AlertCount, 2);
-    QVERIFY(form_->tmrCycleIcon->isActive());
-    QCOMPARE(form_->tmrCycleIcon->interval(), 600);
+    QVERIFY(form_->cycleIconTimer->isActive());
+    QCOMPARE(form_->cycleIconTimer->interval(), 600);
     QCOMPARE(tray_->Menu(), nullptr);
 
     form_->CycleTrayIcon();
@@ -187,13 +195,13 @@ void TrayMenuTest::iconCyclesWhileAlertsAreOpen()
     form_->CycleTrayIcon();
 
     form_->StopAlertCycling(); // one alert left
-    QVERIFY(form_->tmrCycleIcon->isActive());
+    QVERIFY(form_->cycleIconTimer->isActive());
     QCOMPARE(tray_->Menu(), nullptr);
     form_->StopAlertCycling();
-    QVERIFY(!form_->tmrCycleIcon->isActive());
+    QVERIFY(!form_->cycleIconTimer->isActive());
     QCOMPARE(form_->TrayIconFrame(), 0);
     QCOMPARE(tray_->IconValue.cacheKey(), TrayFrame(0).cacheKey());
-    QCOMPARE(tray_->Menu(), form_->PopupMenu1);
+    QCOMPARE(tray_->Menu(), form_->commandMenu);
 
     // A stop too many changes nothing.
     form_->StopAlertCycling();
@@ -206,15 +214,15 @@ void TrayMenuTest::quitQuestionKeepsTheMenuAwayFromAnEndingAlert()
 {
     form_->show();
     form_->StartAlertCycling();
-    QMenu* seenWhileAsking = form_->PopupMenu1;
+    QMenu* seenWhileAsking = form_->commandMenu;
     QTimer::singleShot(0, form_.get(), [&] {
         form_->StopAlertCycling(); // the alert closes while the question shows
         seenWhileAsking = tray_->Menu();
-        form_->Form9->btnCancel->click();
+        form_->Windows().Get<QuitQuestion>(WindowId::QuitQuestion)->btnCancel->click();
     });
     QVERIFY(!form_->close());
     QCOMPARE(seenWhileAsking, nullptr);
-    QCOMPARE(tray_->Menu(), form_->PopupMenu1); // back once the question is gone
+    QCOMPARE(tray_->Menu(), form_->commandMenu); // back once the question is gone
 }
 
 void TrayMenuTest::doubleClickRunsTheSettingOrOnlyRaises_data()
@@ -235,9 +243,9 @@ void TrayMenuTest::doubleClickRunsTheSettingOrOnlyRaises()
         form_->StartAlertCycling();
     bool wasAsked = false;
     QTimer::singleShot(0, form_.get(), [&] {
-        wasAsked = form_->Form9->isVisible();
+        wasAsked = form_->Windows().Get<QuitQuestion>(WindowId::QuitQuestion)->isVisible();
         if (wasAsked)
-            form_->Form9->btnCancel->click();
+            form_->Windows().Get<QuitQuestion>(WindowId::QuitQuestion)->btnCancel->click();
     });
     emit tray_->clicked(); // a double-click is a click first
     emit tray_->doubleClicked();
@@ -250,8 +258,8 @@ void TrayMenuTest::exclusiveCommandsOpenModallyOrAreRefused()
     form_->show();
     form_->Language = Numbered();
     auto* editor = new QDialog(form_.get());
-    form_->Form2 = editor;
-    form_->Form14 = new QDialog(form_.get());
+    StandIn(WindowId::RemindEditor, editor);
+    StandIn(WindowId::Settings, new QDialog(form_.get()));
 
     // Nothing open: the editor opens modally.
     bool editorModal = false;
@@ -263,14 +271,14 @@ void TrayMenuTest::exclusiveCommandsOpenModallyOrAreRefused()
     QVERIFY(editorModal);
 
     // The Settings window open: refused with entry 80, nothing else opens.
-    form_->Form14->show();
+    form_->Windows().Get<QDialog>(WindowId::Settings)->show();
     QVERIFY(form_->AnyWindowOpen());
     QString shown;
     bool okOnly = false;
     QTimer::singleShot(0, form_.get(), [&] {
-        shown = form_->Form8->lblInfo->text();
-        okOnly = !form_->Form8->btnCancel->isVisible();
-        form_->Form8->btnOk->click();
+        shown = form_->Windows().Get<InformationBox>(WindowId::InformationBox)->lblInfo->text();
+        okOnly = !form_->Windows().Get<InformationBox>(WindowId::InformationBox)->btnCancel->isVisible();
+        form_->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
     });
     form_->RunCommand(TrayCommand::AddRemind);
     QCOMPARE(shown, QStringLiteral("e80"));
@@ -278,9 +286,9 @@ void TrayMenuTest::exclusiveCommandsOpenModallyOrAreRefused()
     QVERIFY(!editor->isVisible());
 
     // The Information box, the quit question and the world holidays do not count.
-    form_->Form14->hide();
-    form_->Form19 = new QDialog(form_.get());
-    form_->Form19->show();
+    form_->Windows().Get<QDialog>(WindowId::Settings)->hide();
+    StandIn(WindowId::WorldHolidays, new QDialog(form_.get()));
+    form_->Windows().Get<QDialog>(WindowId::WorldHolidays)->show();
     QVERIFY(!form_->AnyWindowOpen());
 }
 
@@ -288,7 +296,7 @@ void TrayMenuTest::singleCommandsOpenOnceAndRaise()
 {
     form_->show();
     auto* calendar = new QDialog(form_.get());
-    form_->Form18 = calendar;
+    StandIn(WindowId::YearCalendar, calendar);
     form_->RunCommand(TrayCommand::ShowCalendar);
     QVERIFY(calendar->isVisible());
     QVERIFY(!calendar->isModal());
@@ -310,7 +318,7 @@ void TrayMenuTest::listsOpenOnAllItems()
         chosen->setChecked(true);
         auto* picker = new QWidget(list);
         picker->setObjectName(QStringLiteral("DateTimePicker01"));
-        (command == TrayCommand::ShowRemind ? form_->Form5 : form_->Form7) = list;
+        StandIn(command == TrayCommand::ShowRemind ? WindowId::RemindList : WindowId::BirthdayList, list);
         bool allChosen = false, pickerOff = false;
         QTimer::singleShot(0, form_.get(), [&] {
             allChosen = all->isChecked();
@@ -328,14 +336,14 @@ void TrayMenuTest::todayHolidaysOrTheirAbsence()
     form_->show();
     form_->Language = Numbered();
     auto* holidays = new QDialog(form_.get());
-    form_->Form19 = holidays;
+    StandIn(WindowId::WorldHolidays, holidays);
     bool any = false;
     form_->LoadTodayHolidays = [&] { return any; };
 
     QString shown;
     QTimer::singleShot(0, form_.get(), [&] {
-        shown = form_->Form8->lblInfo->text();
-        form_->Form8->btnOk->click();
+        shown = form_->Windows().Get<InformationBox>(WindowId::InformationBox)->lblInfo->text();
+        form_->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
     });
     form_->RunCommand(TrayCommand::TodayHolidays);
     QCOMPARE(shown, QStringLiteral("e85"));
@@ -351,7 +359,7 @@ void TrayMenuTest::helpTopicsOpensTheHelpBesideTheProgram()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    TrayMenuEntry(form_->PopupMenu1, "btnHelpTopics")->trigger();
+    TrayMenuEntry(form_->commandMenu, "btnHelpTopics")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.Opened, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/nonexistent/program/help/index.html"))}));
 }
@@ -362,14 +370,14 @@ void TrayMenuTest::hotKeysShowTheirKeysAndRunTheMenusCommands()
     QVERIFY(form_->HotKeysRegistered);
     QCOMPARE(keys_->Held.size(), std::size_t(11));
     for (const HotKey& key : HotKeyTable())
-        QCOMPARE(TrayMenuEntry(form_->PopupMenu1, key.MenuEntry)->shortcut().toString(),
+        QCOMPARE(TrayMenuEntry(form_->commandMenu, key.MenuEntry)->shortcut().toString(),
                  QString::fromUtf8(key.Keys.data(), key.Keys.size()));
-    QVERIFY(TrayMenuEntry(form_->PopupMenu1, "btnExit")->shortcut().isEmpty());
+    QVERIFY(TrayMenuEntry(form_->commandMenu, "btnExit")->shortcut().isEmpty());
 
     // Alt+F6 does what the menu's add-reminder entry does, refusal included.
     form_->Language = Numbered();
     auto* editor = new QDialog(form_.get());
-    form_->Form2 = editor;
+    StandIn(WindowId::RemindEditor, editor);
     bool editorOpened = false;
     QTimer::singleShot(0, form_.get(), [&] {
         editorOpened = editor->isVisible();
@@ -378,25 +386,25 @@ void TrayMenuTest::hotKeysShowTheirKeysAndRunTheMenusCommands()
     emit keys_->activated(1);
     QVERIFY(editorOpened);
 
-    form_->Form14 = new QDialog(form_.get());
-    form_->Form14->show();
+    StandIn(WindowId::Settings, new QDialog(form_.get()));
+    form_->Windows().Get<QDialog>(WindowId::Settings)->show();
     QString shown;
     QTimer::singleShot(0, form_.get(), [&] {
-        shown = form_->Form8->lblInfo->text();
-        form_->Form8->btnOk->click();
+        shown = form_->Windows().Get<InformationBox>(WindowId::InformationBox)->lblInfo->text();
+        form_->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
     });
     emit keys_->activated(1);
     QCOMPARE(shown, QStringLiteral("e80"));
     // Identifiers outside the table do nothing.
     emit keys_->activated(0);
     emit keys_->activated(12);
-    QVERIFY(!form_->Form8->isVisible());
+    QVERIFY(!form_->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible());
 
     form_->UnregisterHotKeys();
     QVERIFY(!form_->HotKeysRegistered);
     QVERIFY(keys_->Held.empty());
     for (const HotKey& key : HotKeyTable())
-        QVERIFY(TrayMenuEntry(form_->PopupMenu1, key.MenuEntry)->shortcut().isEmpty());
+        QVERIFY(TrayMenuEntry(form_->commandMenu, key.MenuEntry)->shortcut().isEmpty());
 }
 
 void TrayMenuTest::hotKeysTakenElsewhereAreReportedOnce()
@@ -404,8 +412,8 @@ void TrayMenuTest::hotKeysTakenElsewhereAreReportedOnce()
     keys_->Taken = {1, 11};
     QStringList reports;
     const auto answer = [&] {
-        reports << form_->Form8->lblInfo->text();
-        form_->Form8->btnOk->click();
+        reports << form_->Windows().Get<InformationBox>(WindowId::InformationBox)->lblInfo->text();
+        form_->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
     };
     // Reported once start-up is done; the answer comes inside the box's loop.
     form_->show();
@@ -414,15 +422,15 @@ void TrayMenuTest::hotKeysTakenElsewhereAreReportedOnce()
     QCOMPARE(reports.size(), 1);
     // The others still work, and only they show their keys.
     QCOMPARE(keys_->Held.size(), std::size_t(9));
-    QVERIFY(TrayMenuEntry(form_->PopupMenu1, "btnAddRemind")->shortcut().isEmpty());
-    QCOMPARE(TrayMenuEntry(form_->PopupMenu1, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
+    QVERIFY(TrayMenuEntry(form_->commandMenu, "btnAddRemind")->shortcut().isEmpty());
+    QCOMPARE(TrayMenuEntry(form_->commandMenu, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
     QVERIFY2(reports[0].contains(QStringLiteral("Alt+F6, Shift+F8")), qPrintable(reports[0]));
     QCoreApplication::processEvents();
     QCOMPARE(reports.size(), 1);
     // The others still work, and only they show their keys.
     QCOMPARE(keys_->Held.size(), std::size_t(9));
-    QVERIFY(TrayMenuEntry(form_->PopupMenu1, "btnAddRemind")->shortcut().isEmpty());
-    QCOMPARE(TrayMenuEntry(form_->PopupMenu1, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
+    QVERIFY(TrayMenuEntry(form_->commandMenu, "btnAddRemind")->shortcut().isEmpty());
+    QCOMPARE(TrayMenuEntry(form_->commandMenu, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
     // A later registration (the Settings window's switch) reports at once.
     form_->UnregisterHotKeys();
     keys_->Taken = {11};
@@ -439,8 +447,8 @@ void TrayMenuTest::noKeyGrabsAvailable()
     form_->RegisterHotKeys();
     QVERIFY(keys_->Held.empty());
     for (const HotKey& key : HotKeyTable())
-        QVERIFY(TrayMenuEntry(form_->PopupMenu1, key.MenuEntry)->shortcut().isEmpty());
-    QVERIFY(!form_->Form8->isVisible()); // nothing to report: no other program holds them
+        QVERIFY(TrayMenuEntry(form_->commandMenu, key.MenuEntry)->shortcut().isEmpty());
+    QVERIFY(!form_->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible()); // nothing to report: no other program holds them
     form_->UnregisterHotKeys();
 }
 

@@ -47,7 +47,7 @@ void SetBold(QAction* action, bool bold)
 QMenu* BuildTrayMenu(QWidget* owner)
 {
     auto* root = new QMenu(owner);
-    root->setObjectName(QStringLiteral("PopupMenu1"));
+    root->setObjectName(QStringLiteral("commandMenu"));
 
     QMenu* show = AddSubmenu(root, "btnShowItems", QStringLiteral("Show Items"));
     AddEntry(show, "btnShowAll", QStringLiteral("All"));

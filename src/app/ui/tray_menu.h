@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ui/language_binding.h"
+#include "ui/language_binding.h"
 
 #include <string_view>
 #include <vector>
@@ -9,7 +9,7 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// PopupMenu1, the command menu of the tray icon. Entries and submenus carry
+// commandMenu, the command menu of the tray icon. Entries and submenus carry
 // the names the language table, the hot keys and the double-click setting use
 // (btnShowItems, btnAddRemind, ..., btnExit); separators are N1, N3 .. N6.
 QMenu* BuildTrayMenu(QWidget* owner);

@@ -1,14 +1,14 @@
 #include "editors/ui/editor_window.h"
 
-#include "app/ui/dialog_frame.h"
-#include "app/ui/tform1.h"
-#include "settings/ui/gradient_background.h"
+#include "ui/dialog_frame.h"
+#include "ui/gradient_background.h"
+#include "ui/program.h"
 
 #include <QPushButton>
 
-EditorWindow::EditorWindow(TForm1* form1, const char* name, const QString& caption, QSize clientSize)
-    : QDialog(form1, Qt::Dialog | Qt::WindowCloseButtonHint)
-    , form1_(form1)
+EditorWindow::EditorWindow(Program& program, const char* name, const QString& caption, QSize clientSize)
+    : QDialog(program.MainWidget(), Qt::Dialog | Qt::WindowCloseButtonHint)
+    , program_(&program)
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
@@ -39,8 +39,8 @@ void EditorWindow::ButtonsLastInTabOrder(QWidget* lastControl)
 
 void EditorWindow::SetCaptions(const EditorCaptions& captions)
 {
-    setWindowTitle(QString::fromStdString(form1_->Language.Entry(captions.Window)));
-    btnAdd->setText(QString::fromStdString(form1_->Language.Entry(captions.AddButton)));
+    setWindowTitle(QString::fromStdString(program_->Language.Entry(captions.Window)));
+    btnAdd->setText(QString::fromStdString(program_->Language.Entry(captions.AddButton)));
 }
 
 void EditorWindow::BringToFront()
@@ -53,7 +53,7 @@ void EditorWindow::BringToFront()
 void EditorWindow::ReportProblems(const EditorProblems& problems)
 {
     for (const EditorProblem& problem : problems)
-        form1_->ShowInformation(QString::fromStdString(MessageText(problem, form1_->Language)), false);
+        program_->ShowInformation(QString::fromStdString(MessageText(problem, program_->Language)), false);
     const std::string focus = FinalFocus(problems);
     if (focus.empty())
         return;

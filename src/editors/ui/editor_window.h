@@ -8,7 +8,7 @@
 class DialogFrame;
 class QPushButton;
 class QTimer;
-class TForm1;
+class Program;
 
 // What the three editors share: the corner frame and the gradient background,
 // the Add and Cancel buttons, the report of refused input and one place where
@@ -22,7 +22,7 @@ public:
     QTimer* tmrClose = nullptr;
 
 protected:
-    EditorWindow(TForm1* form1, const char* name, const QString& caption, QSize clientSize);
+    EditorWindow(Program& program, const char* name, const QString& caption, QSize clientSize);
 
     // Runs once the window really closes, however it was closed.
     virtual void FormClose() = 0;
@@ -40,6 +40,6 @@ protected:
 
     void done(int result) override;
 
-    TForm1* form1_;
+    Program* program_;
     DialogFrame* frame_ = nullptr;
 };

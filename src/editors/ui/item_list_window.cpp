@@ -1,14 +1,14 @@
 #include "editors/ui/item_list_window.h"
 
-#include "app/ui/dialog_frame.h"
-#include "app/ui/tform1.h"
 #include "editors/ui/compact_cell_style.h"
-#include "editors/ui/controls.h"
 #include "editors/ui/date_picker.h"
-#include "editors/ui/glyph_button.h"
-#include "editors/ui/label_click.h"
-#include "editors/ui/write_error.h"
-#include "settings/ui/gradient_background.h"
+#include "ui/controls.h"
+#include "ui/dialog_frame.h"
+#include "ui/glyph_button.h"
+#include "ui/gradient_background.h"
+#include "ui/label_click.h"
+#include "ui/program.h"
+#include "ui/write_error.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -117,9 +117,9 @@ QTableView* MakeItemGrid(QWidget* window, QRect geometry, ItemGridModel* model, 
 
 } // namespace
 
-ItemListWindow::ItemListWindow(TForm1* form1, const ItemListLayout& layout)
-    : QDialog(form1, Qt::Dialog | Qt::WindowCloseButtonHint)
-    , form1_(form1)
+ItemListWindow::ItemListWindow(Program& program, const ItemListLayout& layout)
+    : QDialog(program.MainWidget(), Qt::Dialog | Qt::WindowCloseButtonHint)
+    , program_(&program)
     , columns_(layout.Columns)
 {
     setObjectName(QLatin1String(layout.Name));
@@ -196,7 +196,7 @@ void ItemListWindow::MakeDateFilter(const char* pickerFormat)
     DateTimePicker01 = new DatePicker(grBoxDate, pickerFormat);
     DateTimePicker01->setGeometry(290, 18, 110, 22);
     // FormCreate: today, and nothing chosen by date yet.
-    const ClockReading now = form1_->Now();
+    const ClockReading now = program_->Now();
     SetPickerDate(DateTimePicker01, {now.Year, now.Month, now.Day});
     DateTimePicker01->setEnabled(false);
 
@@ -244,7 +244,7 @@ void ItemListWindow::WriteHeadings()
 {
     QStringList texts;
     for (const GridColumn& column : columns_)
-        texts << Text(form1_->Language.Entry(column.HeadingEntry));
+        texts << Text(program_->Language.Entry(column.HeadingEntry));
     StringGrid02->setHorizontalHeaderLabels(texts);
 }
 
@@ -255,7 +255,7 @@ void ItemListWindow::ShowRows(int selectedRow, std::optional<int> noItemsEntry)
         StringGrid01->hide();
         StringGrid02->hide();
         if (noItemsEntry)
-            lblNoItems->setText(Text(form1_->Language.Entry(*noItemsEntry)));
+            lblNoItems->setText(Text(program_->Language.Entry(*noItemsEntry)));
         lblNoItems->show();
         return;
     }
@@ -303,8 +303,8 @@ void ItemListWindow::RefillKeepingSelection()
 
 void ItemListWindow::RefreshMonthCalendar()
 {
-    if (form1_->RefreshMonthCalendar && form1_->Form22 && form1_->Form22->isVisible())
-        form1_->RefreshMonthCalendar();
+    if (program_->RefreshMonthCalendar && program_->Windows().Showing(WindowId::MonthCalendar))
+        program_->RefreshMonthCalendar();
 }
 
 void ItemListWindow::btnAddClick()
@@ -346,8 +346,8 @@ void ItemListWindow::btnDeleteClick()
     const std::function<int()> find = ItemFinder(row);
     if (!find)
         return;
-    const QString question = Text(form1_->Language.Entry(DeleteQuestionEntry));
-    if (form1_->ShowInformation(question, true) != QDialog::Accepted)
+    const QString question = Text(program_->Language.Entry(DeleteQuestionEntry));
+    if (program_->ShowInformation(question, true) != QDialog::Accepted)
         return;
     // Looked for only now: the list may have changed while the question showed.
     const int index = find();
@@ -364,12 +364,12 @@ void ItemListWindow::btnPlayClick()
     if (!GridShowing())
         return;
     if (const std::optional<std::string> sound = RowSound(SelectedRow()))
-        form1_->PlaySoundFile(*sound);
+        program_->PlaySoundFile(*sound);
 }
 
 void ItemListWindow::btnStopClick()
 {
-    form1_->StopSound();
+    program_->StopSound();
 }
 
 void ItemListWindow::done(int result)
@@ -377,7 +377,7 @@ void ItemListWindow::done(int result)
     if (!frame_->CloseQuery(result))
         return;
     if (btnPlay)
-        form1_->StopSound();
+        program_->StopSound();
     QDialog::done(result);
 }
 

@@ -3,8 +3,8 @@
 #include "editors/calendar_date.h"
 #include "editors/item_grid.h"
 #include "editors/ui/item_grid_model.h"
-#include "settings/ui/language_binding.h"
 #include "store/item_store.h"
+#include "ui/language_binding.h"
 
 #include <QDialog>
 
@@ -22,11 +22,11 @@ class QRadioButton;
 class QTableView;
 class QTableWidget;
 class QTimer;
-class TForm1;
+class Program;
 
 // How one list window is built.
 struct ItemListLayout {
-    const char* Name;    // objectName, "TForm5"
+    const char* Name;    // objectName, "RemindList"
     const char* Caption; // the design caption
     QSize ClientSize;
     std::span<const GridColumn> Columns;
@@ -78,7 +78,7 @@ public:
     void RefillKeepingSelection();
 
 protected:
-    ItemListWindow(TForm1* form1, const ItemListLayout& layout);
+    ItemListWindow(Program& program, const ItemListLayout& layout);
 
     // The day the filter chose; none for all items (and without a filter).
     std::optional<CalendarDate> ChosenDate() const;
@@ -98,7 +98,7 @@ protected:
     virtual std::function<int()> ItemFinder(int row) const = 0;
     // Sets the kind's edit index and focus index before its editor edits.
     virtual void BeginEdit(int index, int row) = 0;
-    virtual QDialog* Editor() const = 0;
+    virtual QDialog* Editor() = 0;
     virtual SaveOutcome DeleteItem(int index) = 0;
     virtual const char* FileName() const = 0;
     // The sound Play previews for a row.
@@ -107,7 +107,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
-    TForm1* form1_;
+    Program* program_;
 
 private:
     void MakeDateFilter(const char* pickerFormat);

@@ -1,8 +1,8 @@
 #include "scheduler/ui/alert_window.h"
 
-#include "app/ui/bell_animation.h"
-#include "app/ui/dialog_frame.h"
-#include "settings/ui/gradient_background.h"
+#include "ui/bell_animation.h"
+#include "ui/dialog_frame.h"
+#include "ui/gradient_background.h"
 
 #include <QEvent>
 #include <QLabel>

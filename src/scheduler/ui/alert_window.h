@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/color_scheme.h"
-#include "settings/ui/color_binding.h"
+#include "ui/color_binding.h"
 
 #include <QDialog>
 

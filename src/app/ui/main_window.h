@@ -1,0 +1,202 @@
+#pragma once
+
+#include "app/tray_commands.h"
+#include "platform/clock.h"
+#include "scheduler/alert_orders.h"
+#include "scheduler/check_timer.h"
+#include "settings/color_scheme.h"
+#include "ui/program.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class HotKeyGrabber;
+class QMenu;
+class QTimer;
+class TrayIcon;
+
+// The main window: never seen as an ordinary window. It owns the item lists,
+// the settings, the wallpaper list and the timers for the whole run, and it
+// runs start-up (creation, then first show) and the end of the program.
+// It owns the tray icon with the command menu and the global hot keys, and
+// every other window reaches the shared state through it.
+class MainWindow : public QWidget, public Program {
+    Q_OBJECT
+public:
+    // The tray icon and the key grabber become children of the window; either
+    // may be null (tests, or a desktop without them).
+    MainWindow(const QString& programFolder, const Clock& clock, TrayIcon* tray = nullptr,
+           HotKeyGrabber* hotKeys = nullptr);
+    ~MainWindow() override;
+
+    // Creation stopped early because the data folder or its files could not
+    // be made; the program must end without writing anything.
+    bool CreationFailed() const { return creationFailed_; }
+    const QString& CreationError() const { return creationError_; }
+
+    std::vector<std::string> WallpaperList;
+
+    ClockReading Now() const override { return clock_.Now(); }
+    QWidget* MainWidget() override { return this; }
+
+    bool FirstShow = true;
+    bool SessionEnding = false;
+    bool HotKeysRegistered = false;
+    int AlertCount = 0;
+    // The hour and minute start-up read: a first start stores them as the
+    // last minute checked.
+    int LastCheckHour = 0, LastCheckMinute = 0;
+    int ShutdownAction = 0;
+
+    // The check timer's rules and what it remembers between ticks.
+    std::unique_ptr<CheckTimer> Checker;
+
+    // Loads today's world holidays into their window and readies it for
+    // showing; false when today has none. Set where that window is defined.
+    std::function<bool()> LoadTodayHolidays;
+
+    QTimer* checkTimer = nullptr;
+    QTimer* cycleIconTimer = nullptr; // 600 ms, swaps the tray icon's frames during alerts
+    QMenu* commandMenu = nullptr;     // the tray icon's command menu
+    TrayIcon* trayIcon = nullptr;
+
+    // Problems met while loading the data files, shown once start-up is done.
+    const QStringList& LoadProblems() const { return loadProblems_; }
+
+    // Loads the file of Settings.LanguageName into Language and writes it into
+    // every window. False when there is no such file: the windows then show
+    // the built-in English texts.
+    bool ApplyLanguage();
+
+    // Writes the settings files; a failure is reported in the Information box.
+    void SaveSettings();
+
+    // The tray icon cycles while alert-type windows are open; its menu is
+    // detached meanwhile. One Stop for every Start.
+    void StartAlertCycling();
+    void StopAlertCycling();
+    void CycleTrayIcon(); // one tick of cycleIconTimer
+    int TrayIconFrame() const { return trayFrame_; }
+
+    // Whether a dialog that keeps the program to one at a time is open.
+    bool AnyWindowOpen() const;
+    // Marks the menu entries of DblClickAction as default (bold).
+    void SetTrayDefaultItem();
+    // Enables the entries whose windows the program has.
+    void UpdateMenuEntries();
+    // What a menu entry, a hot key or the double-click runs.
+    void RunCommand(TrayCommand command);
+
+    void TrayIconClick();
+    void TrayIconDblClick();
+
+    // Grabs the eleven hot keys and shows their keys in the menu; combinations
+    // held by other programs are reported once in the Information box.
+    void RegisterHotKeys();
+    void UnregisterHotKeys();
+    void HotKeyPressed(int id);
+
+    // Colours every registered window; with no arguments, in the colours of
+    // the settings.
+    void ApplyColorScheme(const SchemeColors& colors);
+    void ApplyColorScheme();
+    // The colours an alert window takes when it is made: the scheme the
+    // other windows show at that moment.
+    SchemeColors AlertWindowColors() const;
+
+    // The shared player: plays a file that exists (SoundPlaying), stops it.
+    void PlaySoundFile(const std::string& path) override;
+    void StopSound() override;
+    // Runs the sound-open dialog; the chosen file becomes what "Browse..."
+    // stands for. Empty when the user cancels.
+    QString RunOpenSoundDialog(QWidget* parent) override;
+
+    // One tick of the check timer, and the carrying out of what it found.
+    void CheckTimerTick();
+    void CarryOut(const TickResult& result);
+    // Opens a new alert window for an item and starts the tray icon cycling.
+    void ShowAlert(const AlertOrder& order);
+    // Adds passed items to the list and offers them (once nothing else asks).
+    void OfferPassedItems(const std::vector<Gone>& items);
+    // "Show Item" of the passed-items window.
+    void ShowPassedItem(int row);
+
+    // Shows text in the Information box unless it is already showing (then
+    // the text is dropped). QDialog::Accepted for Ok.
+    int ShowInformation(const QString& text, bool withCancel) override;
+
+    void BringWindowsToFront() override;
+    bool FrameUsesAnimation() const override { return Settings.UseAnimation; }
+    bool FrameSessionEnding() const override { return SessionEnding; }
+
+signals:
+    // The main window has closed for good, or the session ends: the program
+    // leaves its event loop (main() connects this).
+    void programEnds();
+
+public slots:
+    // The desktop session ends (session manager or a termination signal):
+    // no questions, save, quit.
+    void OnSessionEnding();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormDestroy();
+
+    void FirstStartSettings();
+    void NormalStartSettings();
+    std::string LanguageFromLocale() const;
+    void AskTalkingClock();
+
+    // Start-up steps that other parts of the program fill in.
+    void HideSettingsGroups();
+    void SetStylesGroupCaption();
+    void PlayWelcomeSound();
+    void CollectPassedItems();
+    void DrawDesktopCalendar();
+    void StartWallpaperTimer();
+    void LayoutSettingsWindow();
+    void StartCheckTimer();
+    void ReportLoadProblems();
+    void AskPendingPassedItems();
+    void OpenAndPlay(const std::string& path);
+    void ReportSoundError(const std::string& path, const std::string& message);
+
+    void CreateTrayIcon();
+    void AttachTrayMenu();
+    void DetachTrayMenu();
+    // Says how each window is made; none is made here.
+    void DefineWindows();
+    void RefreshRemindListIfShown();
+    bool CommandAvailable(TrayCommand command) const;
+    void ReportHotKeysTaken();
+
+    void SaveWallpaperList();
+
+    const Clock& clock_;
+    bool creationFailed_ = false;
+    QString creationError_;
+    QStringList loadProblems_;
+    bool wallpaperListUnreadable_ = false;
+    bool firstStart_ = false;
+    HotKeyGrabber* hotKeys_ = nullptr;
+    int trayFrame_ = 0;
+    // Start-up shows its messages once the check timer runs; until then a
+    // hot key report waits here.
+    bool startingUp_ = true;
+    QString hotKeysTaken_;
+    // Passed items arrived that the user has not been asked about yet.
+    bool passedOfferPending_ = false;
+};

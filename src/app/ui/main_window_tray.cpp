@@ -1,0 +1,320 @@
+// The main window's tray icon, command menu, hot keys, colour scheme and the
+// raising of the program's windows.
+#include "app/ui/main_window.h"
+
+#include "app/ui/quit_question.h"
+#include "app/ui/tray_frames.h"
+#include "app/ui/tray_menu.h"
+#include "platform/hot_key_grabber.h"
+#include "platform/tray_icon.h"
+#include "settings/hotkey_table.h"
+#include "ui/information_box.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QKeySequence>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+void Raise(QWidget* window)
+{
+    window->raise();
+    window->activateWindow();
+}
+
+void ShowOrRaise(QWidget* window)
+{
+    if (window->isVisible())
+        Raise(window);
+    else
+        window->show();
+}
+
+// Modal windows are dialogs; anything else simply shows.
+void ExecWindow(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->exec();
+    else
+        window->show();
+}
+
+} // namespace
+
+void MainWindow::CreateTrayIcon()
+{
+    commandMenu = BuildTrayMenu(this);
+    // The menu's texts come first among the windows' texts.
+    LanguageWindows.Register(this, TrayMenuLanguageBindings());
+    for (QAction* action : commandMenu->findChildren<QAction*>()) {
+        if (const std::optional<TrayCommand> command = CommandForEntry(action->objectName().toStdString()))
+            connect(action, &QAction::triggered, this, [this, c = *command] { RunCommand(c); });
+    }
+    connect(commandMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateMenuEntries);
+
+    cycleIconTimer = new QTimer(this);
+    cycleIconTimer->setInterval(600);
+    connect(cycleIconTimer, &QTimer::timeout, this, &MainWindow::CycleTrayIcon);
+
+    if (hotKeys_)
+        connect(hotKeys_, &HotKeyGrabber::activated, this, &MainWindow::HotKeyPressed);
+    if (!trayIcon)
+        return;
+    trayIcon->SetIcon(TrayFrame(0));
+    trayIcon->SetToolTip(QStringLiteral("Chimewell 2.0"));
+    trayIcon->SetMenu(commandMenu);
+    connect(trayIcon, &TrayIcon::clicked, this, &MainWindow::TrayIconClick);
+    connect(trayIcon, &TrayIcon::doubleClicked, this, &MainWindow::TrayIconDblClick);
+    trayIcon->Show();
+}
+
+void MainWindow::AttachTrayMenu()
+{
+    if (trayIcon)
+        trayIcon->SetMenu(commandMenu);
+}
+
+void MainWindow::DetachTrayMenu()
+{
+    if (trayIcon)
+        trayIcon->SetMenu(nullptr);
+}
+
+void MainWindow::StartAlertCycling()
+{
+    if (AlertCount == 0) {
+        DetachTrayMenu();
+        cycleIconTimer->start();
+    }
+    ++AlertCount;
+}
+
+void MainWindow::StopAlertCycling()
+{
+    // A stop without its start must not leave the count below zero, where
+    // the menu would never come back.
+    if (AlertCount <= 0)
+        return;
+    if (--AlertCount > 0)
+        return;
+    cycleIconTimer->stop();
+    trayFrame_ = 0;
+    if (trayIcon)
+        trayIcon->SetIcon(TrayFrame(0));
+    if (!Windows().Showing(WindowId::QuitQuestion))
+        AttachTrayMenu();
+}
+
+void MainWindow::CycleTrayIcon()
+{
+    trayFrame_ = (trayFrame_ + 1) % TrayFrameCount;
+    if (trayIcon)
+        trayIcon->SetIcon(TrayFrame(trayFrame_));
+}
+
+bool MainWindow::AnyWindowOpen() const
+{
+    // The Information box, the quit question, the world holidays and the
+    // alerts do not keep other commands away.
+    for (const WindowId id : {WindowId::RemindEditor, WindowId::EverydayEditor, WindowId::BirthdayEditor,
+                              WindowId::RemindList, WindowId::EverydayList, WindowId::BirthdayList,
+                              WindowId::About, WindowId::Settings, WindowId::Shutdown,
+                              WindowId::ShutdownCountdown, WindowId::YearCalendar, WindowId::PassedReminders,
+                              WindowId::Wallpaper, WindowId::MonthCalendar}) {
+        if (Windows().Showing(id))
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::BringWindowsToFront()
+{
+    // The month calendar and the alert windows are left where they are.
+    if (isVisible())
+        Raise(this);
+    for (int i = 1; i < WindowIdCount; ++i) {
+        const auto id = WindowId(i);
+        if (id != WindowId::MonthCalendar && Windows().Showing(id))
+            Raise(Windows().Built(id));
+    }
+}
+
+void MainWindow::SetTrayDefaultItem()
+{
+    MarkDefaultEntries(commandMenu, TrayDefaultEntries(Settings.DblClickAction));
+}
+
+bool MainWindow::CommandAvailable(TrayCommand command) const
+{
+    const TrayCommandInfo& info = CommandInfo(command);
+    switch (info.Kind) {
+    case CommandKind::Help:
+    case CommandKind::Exit:
+        return true;
+    case CommandKind::TodayHolidays:
+        return Windows().Defined(info.Window) && LoadTodayHolidays;
+    default:
+        return Windows().Defined(info.Window);
+    }
+}
+
+void MainWindow::UpdateMenuEntries()
+{
+    for (int c = 0; c < TrayCommandCount; ++c) {
+        const auto command = TrayCommand(c);
+        if (QAction* action = TrayMenuEntry(commandMenu, CommandInfo(command).Entry))
+            action->setEnabled(CommandAvailable(command));
+    }
+}
+
+int MainWindow::ShowInformation(const QString& text, bool withCancel)
+{
+    auto* box = Windows().Get<InformationBox>(WindowId::InformationBox);
+    if (!box || box->isVisible())
+        return QDialog::Rejected;
+    return box->ShowInformation(text, withCancel);
+}
+
+void MainWindow::RunCommand(TrayCommand command)
+{
+    // A command whose window the program does not have does nothing, like
+    // its disabled menu entry.
+    if (!CommandAvailable(command))
+        return;
+    const TrayCommandInfo& info = CommandInfo(command);
+    switch (info.Kind) {
+    case CommandKind::Exclusive: {
+        if (AnyWindowOpen()) {
+            ShowInformation(QString::fromStdString(Language.Entry(80)), false);
+            return;
+        }
+        if (command == TrayCommand::ShowRemind || command == TrayCommand::ShowBirthday) {
+            QWidget* form = Windows().Get(info.Window);
+            // The lists open on all items, not on the date chosen last time.
+            if (auto* all = form->findChild<QRadioButton*>(QStringLiteral("rbtnAll")))
+                all->setChecked(true);
+            if (auto* picker = form->findChild<QWidget*>(QStringLiteral("DateTimePicker01")))
+                picker->setEnabled(false);
+        }
+        ExecWindow(Windows().Get(info.Window));
+        return;
+    }
+    case CommandKind::Single:
+        ShowOrRaise(Windows().Get(info.Window));
+        return;
+    case CommandKind::TodayHolidays:
+        if (!LoadTodayHolidays()) {
+            ShowInformation(QString::fromStdString(Language.Entry(85)), false);
+            return;
+        }
+        ShowOrRaise(Windows().Get(info.Window));
+        return;
+    case CommandKind::Modal:
+        if (QWidget* window = Windows().Get(info.Window); !window->isVisible())
+            ExecWindow(window);
+        return;
+    case CommandKind::Help:
+        // The desktop's browser reports a missing page itself.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolder + QStringLiteral("help/index.html")));
+        return;
+    case CommandKind::Exit:
+        close();
+        return;
+    }
+}
+
+void MainWindow::TrayIconClick()
+{
+    BringWindowsToFront();
+}
+
+void MainWindow::TrayIconDblClick()
+{
+    // With the menu away (an alert, the countdown, the quit question) a
+    // double-click only brings the windows forward.
+    if (trayIcon && trayIcon->Menu()) {
+        if (const std::optional<TrayCommand> command = CommandForDblClick(Settings.DblClickAction))
+            RunCommand(*command);
+    }
+    BringWindowsToFront();
+}
+
+void MainWindow::RegisterHotKeys()
+{
+    std::vector<std::string_view> taken;
+    for (const HotKey& key : HotKeyTable()) {
+        const HotKeyGrabber::Result result =
+            hotKeys_ ? hotKeys_->Register(key) : HotKeyGrabber::Result::Unavailable;
+        if (result == HotKeyGrabber::Result::Taken)
+            taken.push_back(key.Keys);
+        // The menu shows only the keys that really reach the program.
+        if (QAction* action = TrayMenuEntry(commandMenu, key.MenuEntry))
+            action->setShortcut(result == HotKeyGrabber::Result::Registered
+                                    ? QKeySequence::fromString(Text(key.Keys), QKeySequence::PortableText)
+                                    : QKeySequence());
+    }
+    HotKeysRegistered = true;
+    hotKeysTaken_ = taken.empty() ? QString() : QString::fromStdString(HotKeysTakenMessage(Language, taken));
+    if (!startingUp_)
+        ReportHotKeysTaken();
+}
+
+void MainWindow::ReportHotKeysTaken()
+{
+    if (hotKeysTaken_.isEmpty())
+        return;
+    const QString text = hotKeysTaken_;
+    hotKeysTaken_.clear();
+    ShowInformation(text, false);
+}
+
+void MainWindow::UnregisterHotKeys()
+{
+    for (const HotKey& key : HotKeyTable()) {
+        if (hotKeys_)
+            hotKeys_->Unregister(key.Id);
+        if (QAction* action = TrayMenuEntry(commandMenu, key.MenuEntry))
+            action->setShortcut(QKeySequence());
+    }
+    hotKeysTaken_.clear();
+    HotKeysRegistered = false;
+}
+
+void MainWindow::HotKeyPressed(int id)
+{
+    const HotKey* key = HotKeyById(id);
+    if (!key)
+        return;
+    if (const std::optional<TrayCommand> command = CommandForEntry(key->MenuEntry))
+        RunCommand(*command);
+}
+
+void MainWindow::ApplyColorScheme(const SchemeColors& colors)
+{
+    ShownColors = colors;
+    ColorWindows.Apply(colors);
+}
+
+void MainWindow::ApplyColorScheme()
+{
+    ApplyColorScheme(ColorsOfIndices({Settings.BeginColor, Settings.EndColor, Settings.FontColor}));
+}
+
+SchemeColors MainWindow::AlertWindowColors() const
+{
+    // The scheme every window shows now; before the first one was applied,
+    // the scheme of the settings.
+    if (ShownColors)
+        return *ShownColors;
+    return ColorsOfIndices({Settings.BeginColor, Settings.EndColor, Settings.FontColor});
+}
