@@ -100,7 +100,7 @@ void BM_FloorReadSplit(benchmark::State& state)
     BenchData& data = Data();
     for (auto _ : state) {
         std::string bytes;
-        ReadFileBytes(data.remindPath, bytes);
+        ReadFileBytes(data.remindPath, bytes, ReadLimit::ItemFile);
         std::vector<std::string_view> lines;
         TextLines text(bytes);
         std::string_view line;

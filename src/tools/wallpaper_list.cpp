@@ -10,7 +10,7 @@ WallpaperListRead ReadWallpaperList(const std::string& path)
 {
     WallpaperListRead result;
     std::string bytes;
-    const FileError error = ReadFileBytes(path, bytes);
+    const FileError error = ReadFileBytes(path, bytes, ReadLimit::WallpaperList);
     if (error.Code == ENOENT)
         return result;
     if (error.Failed()) {

@@ -73,8 +73,8 @@ TEST_F(AtomicFile, ReportsRealFailuresAndCleansUp)
         const char* message;
     } cases[] = {
         {folder / "missing/list.cw", "File not found"},
-        {folder / "plain/list.cw", "I/O error 20"},       // a path component is a file
-        {folder / "taken", "I/O error 21"},               // the rename meets a folder
+        {folder / "plain/list.cw", "I/O error 20 (Not a directory)"},       // a path component is a file
+        {folder / "taken", "I/O error 21 (Is a directory)"},               // the rename meets a folder
         {folder / std::string(300, 'n'), "Invalid filename"},
     };
     for (const auto& c : cases)
@@ -88,12 +88,12 @@ TEST_F(AtomicFile, ReadGivesTheBytesOrTheReason)
     const std::string bytes("a\0b\x1A\xFF\r\n", 7);
     WriteBytes(target, bytes);
     std::string read = "stale";
-    EXPECT_FALSE(ReadFileBytes(target, read).Failed());
+    EXPECT_FALSE(ReadFileBytes(target, read, ReadLimit::ItemFile).Failed());
     EXPECT_EQ(read, bytes);
 
-    EXPECT_EQ(ReadFileBytes(folder / "missing.cw", read).Code, ENOENT);
+    EXPECT_EQ(ReadFileBytes(folder / "missing.cw", read, ReadLimit::ItemFile).Code, ENOENT);
     EXPECT_EQ(read, "");
-    EXPECT_EQ(ReadFileBytes(folder.Path(), read).Message, "I/O error 21");
+    EXPECT_EQ(ReadFileBytes(folder.Path(), read, ReadLimit::ItemFile).Message, "I/O error 21 (Is a directory)");
 }
 
 } // namespace

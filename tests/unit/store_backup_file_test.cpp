@@ -50,7 +50,7 @@ TEST(BackUpFile, MissingFileNeedsNoBackupAndAFolderCannotBeKept)
     EXPECT_EQ(backup, "");
 
     std::filesystem::create_directory(folder / "Everyday.cw");
-    EXPECT_EQ(BackUpFile(folder / "Everyday.cw").Message, "I/O error 21");
+    EXPECT_EQ(BackUpFile(folder / "Everyday.cw").Message, "I/O error 21 (Is a directory)");
     EXPECT_THAT(folder.Names(), ElementsAre("Everyday.cw"));
 }
 

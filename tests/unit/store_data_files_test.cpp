@@ -41,7 +41,7 @@ TEST(PrepareDataFiles, StopsAtTheFirstError)
     // "dat" taken by a plain file: the files beside it are made, then the
     // first one inside it fails.
     WriteBytes(folder / "dat", "");
-    EXPECT_EQ(PrepareDataFiles(folder.Path()).Message, "I/O error 20");
+    EXPECT_EQ(PrepareDataFiles(folder.Path()).Message, "I/O error 20 (Not a directory)");
     EXPECT_THAT(folder.Names(), ElementsAre("Str.cw", "Wallpaper.cw", "dat"));
 }
 

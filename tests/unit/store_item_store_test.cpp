@@ -228,7 +228,7 @@ TEST_F(ItemStoreFiles, UnreadableFileIsReportedAndKeptBeforeItsRewrite)
     WriteBytes(Dat("Remind.cw"), original);
     ItemFileOps ops;
     ops.Read = [](const std::string& path, std::string& bytes) {
-        return path.ends_with("/Remind.cw") ? FileError::FromErrno(EACCES) : ReadFileBytes(path, bytes);
+        return path.ends_with("/Remind.cw") ? FileError::FromErrno(EACCES) : ReadFileBytes(path, bytes, ReadLimit::ItemFile);
     };
     ItemStore store(folder.Path(), ops);
 
@@ -253,7 +253,7 @@ TEST_F(ItemStoreFiles, NoBackupMeansNoRewrite)
     EXPECT_EQ(store.LoadAll().size(), 1u);
 
     const SaveOutcome outcome = store.InsertRemind(At(2006, 2, 1, "b"));
-    EXPECT_EQ(outcome.Error.Message, "I/O error 5");
+    EXPECT_EQ(outcome.Error.Message, "I/O error 5 (Input/output error)");
     EXPECT_EQ(outcome.Position, 1);
     EXPECT_THAT(Titles(store.Reminds()), ElementsAre("a", "b"));
     EXPECT_EQ(ReadBytes(Dat("Remind.cw")), original);
