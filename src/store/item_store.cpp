@@ -31,7 +31,8 @@ template <class Item>
 void ItemStore::Load(std::vector<Item>& items, ListState& state, std::vector<std::string>& problems)
 {
     items.clear();
-    state = ListState();
+    state.inOrder = true;
+    state.refusal = {};
     std::string bytes;
     const FileError error = ops_.Read(PathOf<Item>(dataFolder_), bytes);
     if (error.Code == ENOENT)

@@ -13,7 +13,7 @@ inline constexpr std::uint64_t ItemFile = 256 * MiB;
 inline constexpr std::uint64_t SettingsFile = 1 * MiB;
 inline constexpr std::uint64_t StringsFile = 1 * MiB;
 inline constexpr std::uint64_t LanguageFile = 1 * MiB;
-inline constexpr std::uint64_t WallpaperList = 16 * MiB; // about 100,000 paths
+inline constexpr std::uint64_t WallpaperList = 4 * MiB; // some 40,000 paths
 inline constexpr std::uint64_t HolidayFile = 4 * MiB;
 inline constexpr std::uint64_t Picture = 256 * MiB;
 } // namespace ReadLimit

@@ -5,6 +5,7 @@
 #include "store/text_lines.h"
 
 #include <cerrno>
+#include <new>
 
 WallpaperListRead ReadWallpaperList(const std::string& path)
 {
@@ -19,8 +20,13 @@ WallpaperListRead ReadWallpaperList(const std::string& path)
     }
     TextLines lines(bytes);
     std::string_view line;
-    while (lines.Next(line))
-        result.Items.emplace_back(TrimControls(line));
+    try {
+        while (lines.Next(line))
+            result.Items.emplace_back(TrimControls(line));
+    } catch (const std::bad_alloc&) {
+        std::vector<std::string>().swap(result.Items);
+        result.Error = FileError::FromErrno(ENOMEM);
+    }
     return result;
 }
 
