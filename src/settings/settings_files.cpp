@@ -76,9 +76,8 @@ SettingsFileResult LoadSettings(AppSettings& settings, const std::string& dataFo
                                        std::to_string(SettingsRecordSize) + " bytes (" +
                                        std::to_string(bytes.size()) +
                                        " bytes). Only the first " + std::to_string(SettingsRecordSize) +
-                                       " are used; the whole file is kept as " +
-                                       Quoted(recordPath + ".bak") +
-                                       " when the settings are next saved.");
+                                       " are used; the whole file is kept beside it as a .bak"
+                                       " copy before the settings are next saved.");
     }
 
     const std::string stringsPath = dataFolder + SettingsStringsFileName;

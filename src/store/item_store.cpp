@@ -38,13 +38,15 @@ void ItemStore::Load(std::vector<Item>& items, ListState& state, std::vector<std
     if (error.Code == ENOENT)
         return; // nothing stored yet
     const std::string name = ItemFile<Item>::Name;
-    if (error.IsTooLarge() || error.Code == ENOMEM) {
-        // Not ours to judge, and no backup of it could be made cheaply: the
-        // file stays exactly as it is.
-        problems.push_back(name + ": " + error.Message + "; the file is left as it is");
-        state.refusal = error;
-        return;
-    }
+    // A file too large to read, or to hold, would be rewritten with none of
+    // what it holds: it stays exactly as it is and no save replaces it.
+    const auto refuse = [&](const FileError& why) {
+        std::vector<Item>().swap(items);
+        problems.push_back(name + ": " + why.Message + "; the file is left as it is");
+        state.refusal = why;
+    };
+    if (error.IsTooLarge() || error.Code == ENOMEM)
+        return refuse(error);
     if (error.Failed()) {
         problems.push_back(name + ": " + error.Message);
         state.backupOwed = true;
@@ -54,11 +56,7 @@ void ItemStore::Load(std::vector<Item>& items, ListState& state, std::vector<std
     try {
         lineProblems = ParseItems(bytes, name, items);
     } catch (const std::bad_alloc&) {
-        std::vector<Item>().swap(items);
-        const FileError noMemory = FileError::FromErrno(ENOMEM);
-        problems.push_back(name + ": " + noMemory.Message + "; the file is left as it is");
-        state.refusal = noMemory;
-        return;
+        return refuse(FileError::FromErrno(ENOMEM));
     }
     state.inOrder = IsInOrder(items);
     if (const int line = LineOfHiddenText(bytes); line > 0)

@@ -132,7 +132,7 @@ TEST_F(SettingsFilesTest, LongRecordIsReportedAndKeptWholeBeforeItsFirstRewrite)
     AppSettings loaded;
     const SettingsFileResult result = LoadSettings(loaded, folder_, Fallback());
     EXPECT_NE(result.Report.find("longer than 106 bytes (137 bytes)"), std::string::npos) << result.Report;
-    EXPECT_NE(result.Report.find(Path("Settings.cw.bak")), std::string::npos) << result.Report;
+    EXPECT_NE(result.Report.find(".bak copy"), std::string::npos) << result.Report;
     EXPECT_EQ(loaded.MainLeft, 640);
 
     ASSERT_FALSE(SaveSettings(loaded, folder_).Failed());
