@@ -100,7 +100,7 @@ void BM_FloorReadSplit(benchmark::State& state)
     BenchData& data = Data();
     for (auto _ : state) {
         std::string bytes;
-        ReadFileBytes(data.remindPath, bytes);
+        ReadFileBytes(data.remindPath, bytes, ReadLimit::ItemFile);
         std::vector<std::string_view> lines;
         TextLines text(bytes);
         std::string_view line;
@@ -141,6 +141,34 @@ void BM_FloorWriteFsync(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.bytes.size()));
 }
 BENCHMARK(BM_FloorWriteFsync)->Unit(benchmark::kMillisecond);
+
+// Start-up deleting the reminders that passed while the program was not
+// running: 1,000 of them, spread over the list of 100,000. Goal: the cost of
+// one save (BM_SaveReminds), since they are deleted together and written once.
+void BM_DeletePassedReminds(benchmark::State& state)
+{
+    BenchData& data = Data();
+    const std::string folder = data.folder + "passed/";
+    std::filesystem::create_directories(folder + "dat");
+    std::vector<Remind> passed;
+    for (int i = 0; i < kReminds; i += kReminds / 1000)
+        passed.push_back(data.reminds[std::size_t(i)]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (WriteFileAtomically(folder + "dat/Remind.cw", data.bytes).Failed())
+            state.SkipWithError("could not restore the list");
+        auto store = std::make_unique<ItemStore>(folder);
+        store->LoadAll();
+        state.ResumeTiming();
+        const DeleteOutcome outcome = store->DeleteRemindsByValue(passed);
+        if (outcome.Deleted != int(passed.size()) || outcome.Error.Failed())
+            state.SkipWithError("not every passed reminder deleted");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeletePassedReminds)->Unit(benchmark::kMillisecond);
 
 // The list as loading leaves it, with its room for later inserts.
 std::vector<Remind> LoadedList()

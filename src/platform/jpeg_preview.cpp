@@ -1,5 +1,7 @@
 #include "platform/jpeg_preview.h"
 
+#include "store/read_file.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -94,10 +96,12 @@ QImage LoadPicturePreview(const QString& path, QSize box)
 {
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read without blocking and only from a regular file within the limit:
+    // a picture path may name a pipe or a huge file.
+    std::string data;
+    if (ReadFileBytes(QFile::encodeName(path).toStdString(), data, ReadLimit::Picture).Failed())
         return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = QByteArray::fromRawData(data.data(), qsizetype(data.size()));
     if (LooksLikeJpeg(bytes)) {
         QImage image = DecodeJpeg(bytes, box);
         if (!image.isNull())

@@ -26,5 +26,6 @@ DctScale ChooseDctScale(QSize picture, QSize box);
 
 // The picture at path, fitted into box. JPEG through libjpeg-turbo with DCT
 // scaling; other formats (BMP, PNG, ...) through Qt. A null image for a
-// missing, unreadable or broken file.
+// missing, unreadable or broken file, for anything but a regular file (never
+// blocking on a named pipe), and for one above ReadLimit::Picture.
 QImage LoadPicturePreview(const QString& path, QSize box);

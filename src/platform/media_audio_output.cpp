@@ -1,5 +1,7 @@
 #include "platform/media_audio_output.h"
 
+#include "store/read_file.h"
+
 #include <QAudioOutput>
 #include <QFile>
 #include <QMediaPlayer>
@@ -34,6 +36,15 @@ void MediaAudioOutput::Open(const std::string& path)
     path_ = path;
     QMediaPlayer* player = Player();
     player->stop();
+    // The back end opens the file in its own way and may wait on a named
+    // pipe for good: only a regular file we can open reaches it.
+    if (const FileError error = CheckReadableFile(path); error.Failed()) {
+        path_.clear();
+        player->setSource(QUrl());
+        if (OnError)
+            OnError(path, error.Message);
+        return;
+    }
     player->setSource(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 

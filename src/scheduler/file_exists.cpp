@@ -1,12 +1,10 @@
 #include "scheduler/file_exists.h"
 
-#include <filesystem>
-#include <system_error>
+#include "store/read_file.h"
 
 bool IsExistingFile(const std::string& path)
 {
     if (path.empty())
         return false;
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return !CheckReadableFile(path).Failed();
 }

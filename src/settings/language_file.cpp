@@ -50,7 +50,7 @@ LanguageLoadResult LoadLanguageFile(const std::string& programFolder,
 
     const std::string path = LanguageFilePath(programFolder, languageName);
     std::string bytes;
-    const FileError error = ReadFileBytes(path, bytes);
+    const FileError error = ReadFileBytes(path, bytes, ReadLimit::LanguageFile);
     if (error.Failed()) {
         // A folder of that name is no language file either.
         const bool absent = error.Code == ENOENT || error.Code == ENOTDIR || error.Code == EISDIR;

@@ -25,6 +25,10 @@ struct SettingsFileResult {
 //   At start-up pass FirstStartSettings(...), so that the missing check and
 //   wallpaper fields get their first-start values; when the Settings window
 //   throws its changes away, pass the record itself to keep what is in memory.
+// - "Settings.cw" longer than 106 bytes: the first 106 are used and the
+//   report says so; SaveSettings keeps the whole file as a .bak first.
+// - Either file above its size limit (ReadLimit) is not read, as if
+//   unreadable, and SaveSettings leaves it as it is.
 // - "Str.cw" missing: the three strings are empty, as for an empty file (no
 //   language file matches, so the built-in English texts stay). Unreadable for
 //   another reason: the same, with a report.
@@ -34,4 +38,7 @@ SettingsFileResult LoadSettings(AppSettings& settings, const std::string& dataFo
 
 // Replaces both files, each written atomically so that a crash or a full disk
 // leaves the previous file whole. A failure of one file does not stop the other.
+// A file above its size limit is refused (reported, never replaced); a
+// "Settings.cw" longer than the record is kept as a .bak before it is replaced,
+// and is not replaced when that fails.
 SettingsFileResult SaveSettings(const AppSettings& settings, const std::string& dataFolder);

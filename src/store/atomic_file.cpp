@@ -19,6 +19,24 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The file a chain of symbolic links ends at (path itself when it is no
+// link). A dangling link gives the path it names, so the write creates it.
+std::string FollowLinks(std::string path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return path;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+    }
+    return path; // a loop: the rename reports it
+}
+
 // Creates a temporary file beside path that no other writer uses: 0, or the
 // errno of the failure.
 int CreateTemporary(const std::string& path, std::string& tempPath, UniqueFd& fd)
@@ -60,7 +78,37 @@ int SyncFolder(const std::string& folder)
     return 0;
 }
 
+bool AllDigits(std::string_view text)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsTemporaryFileName(std::string_view fileName, int& writerPid)
+{
+    const std::size_t mark = fileName.rfind(".tmp-");
+    if (mark == std::string_view::npos || mark == 0)
+        return false;
+    const std::string_view numbers = fileName.substr(mark + 5);
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos)
+        return false;
+    const std::string_view pid = numbers.substr(0, dash);
+    if (!AllDigits(pid) || !AllDigits(numbers.substr(dash + 1)))
+        return false;
+    const long long value = std::stoll(std::string(pid));
+    if (value <= 0 || value > 0x7fffffff)
+        return false;
+    writerPid = static_cast<int>(value);
+    return true;
+}
 
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
@@ -72,9 +120,12 @@ FileError WriteFileAtomically(const std::string& path, const ByteProducer& produ
     return WriteFileAtomically(path, produce, ::write);
 }
 
-FileError WriteFileAtomically(const std::string& path, const ByteProducer& produce,
+FileError WriteFileAtomically(const std::string& linkOrPath, const ByteProducer& produce,
                               const WriteStep& write)
 {
+    // A file kept as a symbolic link is rewritten where it really is, so the
+    // link stays and the rename is still within one folder.
+    const std::string path = FollowLinks(linkOrPath);
     std::string tempPath;
     UniqueFd fd;
     if (const int error = CreateTemporary(path, tempPath, fd); error != 0)

@@ -16,7 +16,15 @@
 // the old file is untouched and the error of the failed step is returned.
 // Should only the folder sync fail, the new file is in place and the error is
 // still returned. The new file takes the mode of the file it replaces.
+// A path that is a symbolic link (or a chain of them) is written through: the
+// temporary file goes beside the final target, which the rename replaces.
+// The temporary file is named "<target>.tmp-<pid>-<n>" (see
+// RemoveStaleTemporaries).
 FileError WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Whether a file name has the form of our temporary files ("<name>.tmp-<pid>-<n>",
+// with a name before it); if so, writerPid is the pid of the process that made it.
+bool IsTemporaryFileName(std::string_view fileName, int& writerPid);
 
 // The step that writes into the temporary file; ::write unless a test needs
 // that step to fail. Same contract as ::write (errno set on -1).

@@ -42,7 +42,7 @@ int WriteNewFile(const std::string& path, std::string_view bytes)
 
 bool LinkUnsupported(int error)
 {
-    return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
+    return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS || error == EXDEV;
 }
 
 } // namespace
@@ -59,11 +59,13 @@ FileError BackUpFile(const std::string& path, std::string* backupPath)
     for (int number = 0;; ++number) {
         const std::string name = BackupName(path, number);
         int error = 0;
-        if (useLink && ::link(path.c_str(), name.c_str()) != 0) {
+        // A symbolic link is followed: what must be kept is the file it
+        // names, which the rewrite replaces, not the link.
+        if (useLink && ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
             error = errno;
             if (LinkUnsupported(error)) {
                 useLink = false;
-                if (FileError read = ReadFileBytes(path, bytes); read.Failed())
+                if (FileError read = ReadFileBytes(path, bytes, ReadLimit::ItemFile); read.Failed())
                     return read;
             }
         }

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -174,7 +176,13 @@ std::vector<std::string> ParseAll(std::string_view bytes, std::string_view fileN
     std::size_t breaks = 0;
     for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1))
         ++breaks;
-    items.reserve(items.size() + breaks + breaks / 32 + 16);
+    // Only a speed-up: a file of mostly empty lines may ask for more than
+    // there is, and then the list grows as it goes.
+    try {
+        items.reserve(items.size() + breaks + breaks / 32 + 16);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
 
     TextLines lines(bytes);
     while (lines.Next(line)) {

@@ -12,7 +12,10 @@
 // The file steps the item store takes. The real ones by default; a test
 // replaces one of them to make that step fail.
 struct ItemFileOps {
-    std::function<FileError(const std::string& path, std::string& bytes)> Read = ReadFileBytes;
+    std::function<FileError(const std::string& path, std::string& bytes)> Read =
+        [](const std::string& path, std::string& bytes) {
+            return ReadFileBytes(path, bytes, ReadLimit::ItemFile);
+        };
     std::function<FileError(const std::string& path, const ByteProducer& produce)> Write =
         [](const std::string& path, const ByteProducer& produce) {
             return WriteFileAtomically(path, produce);

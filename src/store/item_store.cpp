@@ -2,8 +2,12 @@
 
 #include "store/item_file_format.h"
 #include "store/item_order.h"
+#include "store/text_lines.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
+#include <tuple>
 #include <utility>
 
 ItemStore::ItemStore(std::string dataFolder) : ItemStore(std::move(dataFolder), ItemFileOps()) {}
@@ -28,18 +32,36 @@ void ItemStore::Load(std::vector<Item>& items, ListState& state, std::vector<std
 {
     items.clear();
     state.inOrder = true;
+    state.refusal = {};
     std::string bytes;
     const FileError error = ops_.Read(PathOf<Item>(dataFolder_), bytes);
     if (error.Code == ENOENT)
         return; // nothing stored yet
     const std::string name = ItemFile<Item>::Name;
+    // A file too large to read, or to hold, would be rewritten with none of
+    // what it holds: it stays exactly as it is and no save replaces it.
+    const auto refuse = [&](const FileError& why) {
+        std::vector<Item>().swap(items);
+        problems.push_back(name + ": " + why.Message + "; the file is left as it is");
+        state.refusal = why;
+    };
+    if (error.IsTooLarge() || error.Code == ENOMEM)
+        return refuse(error);
     if (error.Failed()) {
         problems.push_back(name + ": " + error.Message);
         state.backupOwed = true;
         return;
     }
-    std::vector<std::string> lineProblems = ParseItems(bytes, name, items);
+    std::vector<std::string> lineProblems;
+    try {
+        lineProblems = ParseItems(bytes, name, items);
+    } catch (const std::bad_alloc&) {
+        return refuse(FileError::FromErrno(ENOMEM));
+    }
     state.inOrder = IsInOrder(items);
+    if (const int line = LineOfHiddenText(bytes); line > 0)
+        lineProblems.push_back(name + ", line " + std::to_string(line) +
+                               ": the text after a Ctrl+Z (end of text) is not read");
     if (!lineProblems.empty())
         state.backupOwed = true;
     for (std::string& problem : lineProblems)
@@ -49,6 +71,8 @@ void ItemStore::Load(std::vector<Item>& items, ListState& state, std::vector<std
 template <class Item>
 FileError ItemStore::Save(const std::vector<Item>& items, ListState& state)
 {
+    if (state.refusal.Failed())
+        return state.refusal;
     const std::string path = PathOf<Item>(dataFolder_);
     // What the user had must survive the first rewrite of a file we could not
     // fully read; without the backup the old file is left alone.
@@ -128,4 +152,49 @@ SaveOutcome ItemStore::ReplaceEveryday(int index, const Everyday& item)
 SaveOutcome ItemStore::ReplaceBirthday(int index, const Birthday& item)
 {
     return Replace(birthdays_, birthdayState_, index, item);
+}
+
+namespace {
+
+// Any strict order over every field serves to find equal reminders quickly.
+auto FieldsOf(const Remind& r)
+{
+    return std::tie(r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Sound, r.Title, r.Details);
+}
+
+bool FieldsLess(const Remind& a, const Remind& b)
+{
+    return FieldsOf(a) < FieldsOf(b);
+}
+
+} // namespace
+
+DeleteOutcome ItemStore::DeleteRemindsByValue(std::span<const Remind> gone)
+{
+    DeleteOutcome outcome;
+    std::vector<Remind> wanted(gone.begin(), gone.end());
+    std::sort(wanted.begin(), wanted.end(), FieldsLess);
+    // Equal reminders stand together in wanted; taken[i] counts how many of
+    // the run starting at i have met their item in the list.
+    std::vector<int> taken(wanted.size(), 0);
+    // In list order, so that the first equal items are the ones that go.
+    auto keep = reminds_.begin();
+    for (auto item = reminds_.begin(); item != reminds_.end(); ++item) {
+        const auto [first, last] = std::equal_range(wanted.begin(), wanted.end(), *item, FieldsLess);
+        int* count = first == last ? nullptr : &taken[std::size_t(first - wanted.begin())];
+        if (count && *count < last - first) {
+            ++*count;
+            continue;
+        }
+        if (keep != item)
+            *keep = std::move(*item);
+        ++keep;
+    }
+    outcome.Deleted = int(reminds_.end() - keep);
+    outcome.Missing = int(wanted.size()) - outcome.Deleted;
+    if (outcome.Deleted == 0)
+        return outcome;
+    reminds_.erase(keep, reminds_.end());
+    outcome.Error = Save(reminds_, remindState_);
+    return outcome;
 }

@@ -4,6 +4,7 @@
 #include "store/item_file_ops.h"
 #include "store/records.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 // when the write failed.
 struct SaveOutcome {
     int Position = -1;
+    FileError Error;
+};
+
+// The result of deleting several items at once.
+struct DeleteOutcome {
+    int Deleted = 0;
+    int Missing = 0; // given items the list did not hold
     FileError Error;
 };
 
@@ -27,8 +35,10 @@ public:
 
     // Reads the three files in the order Remind, Everyday, Birthday, each list
     // starting empty. Returns one human-readable line for each problem met
-    // (an unreadable file, a malformed line with its file name and number);
-    // the lines after a malformed one are still loaded.
+    // (an unreadable file, a malformed line with its file name and number,
+    // text hidden after a Ctrl+Z); the lines after a malformed one are still
+    // loaded. A file that had such problems is kept as a .bak before its
+    // first rewrite; one above its size limit is never rewritten.
     std::vector<std::string> LoadAll();
 
     const std::vector<Remind>& Reminds() const { return reminds_; }
@@ -48,6 +58,11 @@ public:
     SaveOutcome DeleteRemind(int index);
     SaveOutcome DeleteEveryday(int index);
     SaveOutcome DeleteBirthday(int index);
+
+    // Deletes, for each reminder given, the first equal one of the list (so
+    // two equal ones given twice both go), then writes the file once; writes
+    // nothing when none was found. Takes a set of any size in one pass.
+    DeleteOutcome DeleteRemindsByValue(std::span<const Remind> gone);
 
     // Edit: delete at index, insert the new values at their sorted place,
     // and write the file once.
@@ -82,6 +97,10 @@ private:
         // The file had malformed lines or could not be read: its first
         // rewrite keeps the original as a .bak first.
         bool backupOwed = false;
+        // Set when the file was not read at all because of its size (or no
+        // memory to hold it): every rewrite is refused with this error, so
+        // the file is never replaced by what little was made of it.
+        FileError refusal;
     };
     ListState remindState_;
     ListState everydayState_;

@@ -67,3 +67,21 @@ inline std::string_view TrimControls(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
+
+// Where a Ctrl+Z hides text: the number of the line it stands on (counted as
+// TextLines counts them), or 0 when no Ctrl+Z is there or only blanks, breaks
+// and more Ctrl+Z follow it (the usual end of an old editor's file).
+inline int LineOfHiddenText(std::string_view bytes)
+{
+    const std::size_t stop = bytes.find(TextLines::EndOfText);
+    if (stop == std::string_view::npos || TrimControls(bytes.substr(stop)).empty())
+        return 0;
+    const std::string_view before = bytes.substr(0, stop);
+    TextLines lines(before);
+    std::string_view line;
+    int count = 0;
+    while (lines.Next(line))
+        ++count;
+    const bool endsWithBreak = !before.empty() && (before.back() == '\n' || before.back() == '\r');
+    return endsWithBreak || count == 0 ? count + 1 : count;
+}

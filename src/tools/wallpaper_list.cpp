@@ -5,12 +5,13 @@
 #include "store/text_lines.h"
 
 #include <cerrno>
+#include <new>
 
 WallpaperListRead ReadWallpaperList(const std::string& path)
 {
     WallpaperListRead result;
     std::string bytes;
-    const FileError error = ReadFileBytes(path, bytes);
+    const FileError error = ReadFileBytes(path, bytes, ReadLimit::WallpaperList);
     if (error.Code == ENOENT)
         return result;
     if (error.Failed()) {
@@ -19,8 +20,13 @@ WallpaperListRead ReadWallpaperList(const std::string& path)
     }
     TextLines lines(bytes);
     std::string_view line;
-    while (lines.Next(line))
-        result.Items.emplace_back(TrimControls(line));
+    try {
+        while (lines.Next(line))
+            result.Items.emplace_back(TrimControls(line));
+    } catch (const std::bad_alloc&) {
+        std::vector<std::string>().swap(result.Items);
+        result.Error = FileError::FromErrno(ENOMEM);
+    }
     return result;
 }
 

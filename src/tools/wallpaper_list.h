@@ -8,7 +8,10 @@
 // The wallpaper list file: one picture path per line, CR LF line ends.
 struct WallpaperListRead {
     std::vector<std::string> Items;
-    FileError Error; // set when the file exists but cannot be read
+    // Set when the file exists but cannot be read (a folder, a named pipe,
+    // above ReadLimit::WallpaperList, no memory to hold it): the caller must
+    // then not rewrite it.
+    FileError Error;
 };
 
 // Every line becomes one entry, trimmed of blanks and control characters;

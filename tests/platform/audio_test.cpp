@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace {
@@ -106,6 +109,27 @@ TEST(MediaAudioOutput, AFileItCannotPlayIsReported)
     output.Play();
     EXPECT_TRUE(RunUntil([&] { return !failedPath.empty(); }));
     EXPECT_EQ(failedPath, path.toStdString());
+}
+
+TEST(MediaAudioOutput, ANamedPipeNeverReachesTheBackEnd)
+{
+    // The back end would open the pipe and wait for a writer for good.
+    ::alarm(30); // ends the run should that still happen
+    QTemporaryDir tmp;
+    const std::string path = (tmp.path() + QStringLiteral("/pipe.wav")).toStdString();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+
+    MediaAudioOutput output;
+    std::string failedPath, message;
+    output.OnError = [&](const std::string& p, const std::string& m) {
+        failedPath = p;
+        message = m;
+    };
+    output.Open(path);
+    output.Play();
+    EXPECT_EQ(failedPath, path);
+    EXPECT_EQ(message, "I/O error 19 (Not a regular file)");
+    ::alarm(0);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -81,8 +84,23 @@ TEST_F(PicturePreview, MissingOrBrokenFileGivesANullImage)
 {
     EXPECT_TRUE(LoadPicturePreview(dir.filePath("gone.jpg"), Box).isNull());
     EXPECT_TRUE(LoadPicturePreview(QString(), Box).isNull());
-    EXPECT_TRUE(LoadPicturePreview(Write("broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20)), Box).isNull());
+    EXPECT_TRUE(LoadPicturePreview(Write("broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not a picture")), Box).isNull());
     EXPECT_TRUE(LoadPicturePreview(Write("empty.jpg", QByteArray()), Box).isNull());
+}
+
+TEST_F(PicturePreview, APipeOrAHugeFileIsRefusedWithoutBlocking)
+{
+    ::alarm(30); // ends the run should the pipe still be opened for reading
+    const QString pipe = dir.filePath("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_TRUE(LoadPicturePreview(pipe, Box).isNull());
+    EXPECT_TRUE(LoadPicturePreview(dir.path(), Box).isNull());
+    ::alarm(0);
+
+    // A valid JPEG start, then a hole up to 64 GB: the size alone refuses it.
+    const QString huge = Write("huge.jpg", HalfRedHalfBlueJpeg(100, 60));
+    ASSERT_TRUE(QFile::resize(huge, qint64(64) << 30));
+    EXPECT_TRUE(LoadPicturePreview(huge, Box).isNull());
 }
 
 TEST(DctScale, StrongestReductionThatStillCoversTheFittedSize)

@@ -70,8 +70,8 @@ TEST_F(SchedulerRemindDeletion, OneAlreadyDeletedInTheListWindowIsSkipped)
     EXPECT_THAT(Titles(store.Reminds()), ElementsAre("twin", "twin"));
 }
 
-// Writes that fail with a full disk for the first `failing` calls.
-ItemFileOps DiskFullFor(int failing, int& calls)
+// Counts the writes; the first `failing` of them fail with a full disk.
+ItemFileOps CountedWrites(int& calls, int failing = 0)
 {
     ItemFileOps ops;
     ops.Write = [failing, &calls](const std::string& path, const ByteProducer& produce) {
@@ -82,27 +82,36 @@ ItemFileOps DiskFullFor(int failing, int& calls)
     return ops;
 }
 
-TEST_F(SchedulerRemindDeletion, AFailedWriteDoesNotStopTheOthersAndIsReported)
+TEST_F(SchedulerRemindDeletion, ManyDeletionsWriteTheFileOnceAndNoneWritesNothing)
+{
+    int calls = 0;
+    ItemStore store = Loaded(CountedWrites(calls));
+    const std::vector<Remind> passed = {At(6, "after"), At(5, "twin"), At(4, "before"), At(9, "gone")};
+    const RemindDeletion done = DeleteReminds(store, passed);
+    EXPECT_EQ(done.Deleted, 3);
+    EXPECT_EQ(done.Missing, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(Titles(store.Reminds()), ElementsAre("twin"));
+    EXPECT_EQ(ReadBytes(folder / "dat/Remind.cw"), FormatItems(store.Reminds()));
+
+    const std::vector<Remind> absent = {At(9, "gone")};
+    EXPECT_EQ(DeleteReminds(store, absent).Missing, 1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SchedulerRemindDeletion, AFailedWriteIsReportedAndTheListKeepsItsNewContents)
 {
     const std::string original = ReadBytes(folder / "dat/Remind.cw");
     const std::vector<Remind> fired = {At(4, "before"), At(6, "after")};
 
     int calls = 0;
-    ItemStore full = Loaded(DiskFullFor(100, calls));
+    ItemStore full = Loaded(CountedWrites(calls, 100));
     const RemindDeletion failed = DeleteReminds(full, fired);
     EXPECT_EQ(failed.Deleted, 2);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(failed.Error.Message, "Disk full");
     EXPECT_THAT(Titles(full.Reminds()), ElementsAre("twin", "twin"));
     EXPECT_EQ(ReadBytes(folder / "dat/Remind.cw"), original) << "the old file stays whole";
-
-    // A later write that succeeds holds the whole list: nothing left to report.
-    calls = 0;
-    ItemStore recovering = Loaded(DiskFullFor(1, calls));
-    const RemindDeletion recovered = DeleteReminds(recovering, fired);
-    EXPECT_EQ(recovered.Deleted, 2);
-    EXPECT_FALSE(recovered.Error.Failed());
-    EXPECT_EQ(ReadBytes(folder / "dat/Remind.cw"), FormatItems(recovering.Reminds()));
 }
 
 } // namespace

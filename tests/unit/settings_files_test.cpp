@@ -121,6 +121,28 @@ TEST_F(SettingsFilesTest, ShortRecordKeepsWholeFieldsAndReportsOnce)
     EXPECT_EQ(loaded.LanguageName, "English") << "Str.cw still loads";
 }
 
+TEST_F(SettingsFilesTest, LongRecordIsReportedAndKeptWholeBeforeItsFirstRewrite)
+{
+    AppSettings stored = Fallback();
+    stored.MainLeft = 640;
+    ASSERT_FALSE(SaveSettings(stored, folder_).Failed());
+    const std::string original = Read(SettingsFileName) + "more bytes from a later version";
+    Write(SettingsFileName, original);
+
+    AppSettings loaded;
+    const SettingsFileResult result = LoadSettings(loaded, folder_, Fallback());
+    EXPECT_NE(result.Report.find("longer than 106 bytes (137 bytes)"), std::string::npos) << result.Report;
+    EXPECT_NE(result.Report.find(".bak copy"), std::string::npos) << result.Report;
+    EXPECT_EQ(loaded.MainLeft, 640);
+
+    ASSERT_FALSE(SaveSettings(loaded, folder_).Failed());
+    EXPECT_EQ(Read("Settings.cw.bak"), original);
+    EXPECT_EQ(Read(SettingsFileName).size(), 106u);
+    ASSERT_FALSE(SaveSettings(loaded, folder_).Failed());
+    EXPECT_FALSE(std::filesystem::exists(Path("Settings.cw.1.bak"))) << "kept once";
+    EXPECT_FALSE(LoadSettings(loaded, folder_, Fallback()).Failed());
+}
+
 TEST_F(SettingsFilesTest, UnreadableRecordGivesTheFallbackAndAReport)
 {
     std::filesystem::create_directory(Path(SettingsFileName)); // read fails, even as root

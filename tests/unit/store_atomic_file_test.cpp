@@ -73,8 +73,8 @@ TEST_F(AtomicFile, ReportsRealFailuresAndCleansUp)
         const char* message;
     } cases[] = {
         {folder / "missing/list.cw", "File not found"},
-        {folder / "plain/list.cw", "I/O error 20"},       // a path component is a file
-        {folder / "taken", "I/O error 21"},               // the rename meets a folder
+        {folder / "plain/list.cw", "I/O error 20 (Not a directory)"}, // a path component is a file
+        {folder / "taken", "I/O error 21 (Is a directory)"},          // the rename meets a folder
         {folder / std::string(300, 'n'), "Invalid filename"},
     };
     for (const auto& c : cases)
@@ -88,12 +88,55 @@ TEST_F(AtomicFile, ReadGivesTheBytesOrTheReason)
     const std::string bytes("a\0b\x1A\xFF\r\n", 7);
     WriteBytes(target, bytes);
     std::string read = "stale";
-    EXPECT_FALSE(ReadFileBytes(target, read).Failed());
+    EXPECT_FALSE(ReadFileBytes(target, read, ReadLimit::ItemFile).Failed());
     EXPECT_EQ(read, bytes);
 
-    EXPECT_EQ(ReadFileBytes(folder / "missing.cw", read).Code, ENOENT);
+    EXPECT_EQ(ReadFileBytes(folder / "missing.cw", read, ReadLimit::ItemFile).Code, ENOENT);
     EXPECT_EQ(read, "");
-    EXPECT_EQ(ReadFileBytes(folder.Path(), read).Message, "I/O error 21");
+    EXPECT_EQ(ReadFileBytes(folder.Path(), read, ReadLimit::ItemFile).Message, "I/O error 21 (Is a directory)");
+}
+
+TEST_F(AtomicFile, ALinkIsWrittenThroughToItsTarget)
+{
+    // A relative link, an absolute one, and a chain of both.
+    std::filesystem::create_directory(folder / "elsewhere");
+    const std::string real = folder / "elsewhere/Remind.cw";
+    WriteBytes(real, "old");
+    std::filesystem::create_symlink("elsewhere/Remind.cw", folder / "relative.cw");
+    std::filesystem::create_symlink(real, folder / "absolute.cw");
+    std::filesystem::create_symlink("relative.cw", folder / "chain.cw");
+
+    for (const char* name : {"relative.cw", "absolute.cw", "chain.cw"}) {
+        ASSERT_FALSE(WriteFileAtomically(folder / name, std::string("new ") + name).Failed()) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+        EXPECT_EQ(ReadBytes(real), std::string("new ") + name);
+    }
+    EXPECT_THAT(folder.Names("elsewhere"), ElementsAre("Remind.cw"));
+    EXPECT_THAT(folder.Names(), ElementsAre("absolute.cw", "chain.cw", "elsewhere", "relative.cw"));
+
+    // A link to a file not there yet makes the file where the link points.
+    std::filesystem::create_symlink("elsewhere/Birthday.cw", folder / "dangling.cw");
+    ASSERT_FALSE(WriteFileAtomically(folder / "dangling.cw", "made").Failed());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.cw"));
+    EXPECT_EQ(ReadBytes(folder / "elsewhere/Birthday.cw"), "made");
+}
+
+TEST(TemporaryFileName, OnlyOurOwnFormCounts)
+{
+    const struct {
+        const char* name;
+        int pid; // 0: not ours
+    } cases[] = {
+        {"Remind.cw.tmp-4242-0", 4242}, {"Settings.cw.tmp-7-123", 7}, {"a.tmp-1-1.tmp-99-2", 99},
+        {"Remind.cw", 0}, {"Remind.cw.bak", 0}, {".tmp-5-1", 0}, {"Remind.cw.tmp-5", 0},
+        {"Remind.cw.tmp--1", 0}, {"Remind.cw.tmp-5-", 0}, {"Remind.cw.tmp-x-1", 0},
+        {"Remind.cw.tmp-0-1", 0}, {"Remind.cw.tmp-99999999999-1", 0}, {"Remind.cw.tmp-5-1.bak", 0},
+    };
+    for (const auto& c : cases) {
+        int pid = 0;
+        EXPECT_EQ(IsTemporaryFileName(c.name, pid), c.pid != 0) << c.name;
+        EXPECT_EQ(pid, c.pid) << c.name;
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -50,8 +52,25 @@ TEST(BackUpFile, MissingFileNeedsNoBackupAndAFolderCannotBeKept)
     EXPECT_EQ(backup, "");
 
     std::filesystem::create_directory(folder / "Everyday.cw");
-    EXPECT_EQ(BackUpFile(folder / "Everyday.cw").Message, "I/O error 21");
+    EXPECT_EQ(BackUpFile(folder / "Everyday.cw").Message, "I/O error 21 (Is a directory)");
     EXPECT_THAT(folder.Names(), ElementsAre("Everyday.cw"));
+}
+
+TEST(BackUpFile, ALinkedFileKeepsWhatTheLinkNames)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "real");
+    WriteBytes(folder / "real/Remind.cw", "original");
+    std::filesystem::create_symlink("real/Remind.cw", folder / "dat");
+    const std::string link = folder / "dat";
+
+    std::string backup;
+    ASSERT_FALSE(BackUpFile(link, &backup).Failed());
+    EXPECT_EQ(backup, link + ".bak");
+    EXPECT_FALSE(std::filesystem::is_symlink(backup)) << "a link to the file would follow its rewrites";
+    WriteBytes(folder / "real/Remind.cw.new", "rewritten");
+    std::filesystem::rename(folder / "real/Remind.cw.new", folder / "real/Remind.cw");
+    EXPECT_EQ(ReadBytes(backup), "original");
 }
 
 } // namespace

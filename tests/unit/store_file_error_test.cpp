@@ -22,9 +22,9 @@ TEST(FileError, MessageFollowsTheErrorNumber)
         {EROFS, "File access denied"},
         {ENOSPC, "Disk full"},
         {EDQUOT, "Disk full"},
-        {EIO, "I/O error 5"},
-        {ENOTDIR, "I/O error 20"},
-        {EISDIR, "I/O error 21"},
+        {EIO, "I/O error 5 (Input/output error)"},
+        {ENOTDIR, "I/O error 20 (Not a directory)"},
+        {EISDIR, "I/O error 21 (Is a directory)"},
     };
     for (const auto& c : cases) {
         const FileError error = FileError::FromErrno(c.code);

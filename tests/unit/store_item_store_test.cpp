@@ -2,12 +2,14 @@
 #include "store/data_files.h"
 #include "store/item_file_format.h"
 #include "store/item_store.h"
+#include "store/text_lines.h"
 #include "temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -228,7 +230,7 @@ TEST_F(ItemStoreFiles, UnreadableFileIsReportedAndKeptBeforeItsRewrite)
     WriteBytes(Dat("Remind.cw"), original);
     ItemFileOps ops;
     ops.Read = [](const std::string& path, std::string& bytes) {
-        return path.ends_with("/Remind.cw") ? FileError::FromErrno(EACCES) : ReadFileBytes(path, bytes);
+        return path.ends_with("/Remind.cw") ? FileError::FromErrno(EACCES) : ReadFileBytes(path, bytes, ReadLimit::ItemFile);
     };
     ItemStore store(folder.Path(), ops);
 
@@ -253,7 +255,7 @@ TEST_F(ItemStoreFiles, NoBackupMeansNoRewrite)
     EXPECT_EQ(store.LoadAll().size(), 1u);
 
     const SaveOutcome outcome = store.InsertRemind(At(2006, 2, 1, "b"));
-    EXPECT_EQ(outcome.Error.Message, "I/O error 5");
+    EXPECT_EQ(outcome.Error.Message, "I/O error 5 (Input/output error)");
     EXPECT_EQ(outcome.Position, 1);
     EXPECT_THAT(Titles(store.Reminds()), ElementsAre("a", "b"));
     EXPECT_EQ(ReadBytes(Dat("Remind.cw")), original);
@@ -264,6 +266,52 @@ TEST_F(ItemStoreFiles, NoBackupMeansNoRewrite)
     EXPECT_EQ(ReadBytes(Dat("Remind.cw.bak")), original);
     EXPECT_THAT(Titles(store.Reminds()), ElementsAre("a", "b", "c"));
     EXPECT_EQ(ReadBytes(Dat("Remind.cw")), FormatItems(store.Reminds()));
+}
+
+TEST_F(ItemStoreFiles, TextHiddenAfterACtrlZIsReportedAndKeptBeforeTheRewrite)
+{
+    const std::string hidden = "2006\t1\t1\t9\t0\t\ta\t\r\n\x1A" "2006\t3\t1\t9\t0\t\tc\t\r\n";
+    WriteBytes(Dat("Remind.cw"), hidden);
+    // A Ctrl+Z that only ends the text, as old editors left it, is no loss.
+    WriteBytes(Dat("Birthday.cw"), "1990\t2\t14\t\tAnna\r\n\x1A\r\n\x1A");
+    ItemStore store(folder.Path());
+
+    EXPECT_THAT(store.LoadAll(),
+                ElementsAre("Remind.cw, line 2: the text after a Ctrl+Z (end of text) is not read"));
+    EXPECT_THAT(Titles(store.Reminds()), ElementsAre("a"));
+
+    EXPECT_FALSE(store.InsertRemind(At(2006, 2, 1, "b")).Error.Failed());
+    EXPECT_EQ(ReadBytes(Dat("Remind.cw.bak")), hidden);
+    EXPECT_FALSE(store.InsertBirthday({1991, 3, 1, "", "Ben"}).Error.Failed());
+    EXPECT_THAT(folder.Names("dat"), ElementsAre("Birthday.cw", "Everyday.cw", "Remind.cw", "Remind.cw.bak"));
+}
+
+TEST(HiddenText, LineOfTheCtrlZ)
+{
+    const struct {
+        const char* bytes;
+        int line;
+    } cases[] = {
+        {"", 0}, {"a\r\nb\r\n", 0}, {"a\r\n\x1A", 0}, {"a\r\n\x1A\r\n \t\x1A", 0},
+        {"\x1A" "b", 1}, {"a\x1A" "b", 1}, {"a\r\n\x1A" "b", 2}, {"a\rb\nc\r\n\x1A" "d", 4},
+        {"a\r\nb\x1A\r\nc", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LineOfHiddenText(c.bytes), c.line) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST_F(ItemStoreFiles, AnItemFileKeptAsALinkStaysALink)
+{
+    std::filesystem::create_directory(folder / "synced");
+    WriteBytes(folder / "synced/Remind.cw", FormatItems(std::vector<Remind>{At(2006, 3, 7, "Dentist")}));
+    std::filesystem::remove(Dat("Remind.cw"));
+    std::filesystem::create_symlink("../synced/Remind.cw", Dat("Remind.cw"));
+    ItemStore store = Loaded();
+
+    EXPECT_FALSE(store.InsertRemind(At(2006, 1, 1, "Earlier")).Error.Failed());
+    EXPECT_TRUE(std::filesystem::is_symlink(Dat("Remind.cw")));
+    EXPECT_EQ(ReadBytes(folder / "synced/Remind.cw"), FormatItems(store.Reminds()));
+    EXPECT_THAT(folder.Names("synced"), ElementsAre("Remind.cw"));
 }
 
 } // namespace
