@@ -6,6 +6,26 @@
 
 #include <cerrno>
 
+std::vector<std::string> ParseWallpaperList(std::string_view bytes)
+{
+    std::vector<std::string> items;
+    TextLines lines(bytes);
+    std::string_view line;
+    while (lines.Next(line))
+        items.emplace_back(TrimControls(line));
+    return items;
+}
+
+std::string FormatWallpaperList(const std::vector<std::string>& items)
+{
+    std::string bytes;
+    for (const std::string& item : items) {
+        bytes += item;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 WallpaperListRead ReadWallpaperList(const std::string& path)
 {
     WallpaperListRead result;
@@ -17,19 +37,11 @@ WallpaperListRead ReadWallpaperList(const std::string& path)
         result.Error = error;
         return result;
     }
-    TextLines lines(bytes);
-    std::string_view line;
-    while (lines.Next(line))
-        result.Items.emplace_back(TrimControls(line));
+    result.Items = ParseWallpaperList(bytes);
     return result;
 }
 
 FileError WriteWallpaperList(const std::string& path, const std::vector<std::string>& items)
 {
-    std::string bytes;
-    for (const std::string& item : items) {
-        bytes += item;
-        bytes += "\r\n";
-    }
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, FormatWallpaperList(items));
 }
