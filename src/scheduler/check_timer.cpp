@@ -76,7 +76,7 @@ TickResult CheckTimer::Tick(const ClockReading& now, const DueLists& lists, AppS
             && (now.Day != settings.BirthdayCheckDay || now.Month != settings.BirthdayCheckMonth)) {
             for (const BirthdayDue& due : CheckBirthdaysDue(lists.Birthdays, now)) {
                 player.LoadSound(settings.BirthdaySound);
-                result.Alerts.emplace_back(std::in_place_type<BirthdayAlert>, due.Item, due.DayBefore, now.Year);
+                result.Alerts.emplace_back(BirthdayAlert{due.Item, due.DayBefore, now.Year});
             }
             result.BirthdayCheckRan = true;
             result.OfferWorldHolidays = settings.ShowHistory;
@@ -132,13 +132,13 @@ void CheckTimer::MinuteWork(const ClockReading& now, MinuteStamp stamp, const Mi
             State.OfferedReminds.erase(offered);
         player.LoadSound(due.Sound);
         result.RemindsToDelete.push_back(due);
-        result.Alerts.emplace_back(std::in_place_type<RemindAlert>, std::move(due), true);
+        result.Alerts.emplace_back(RemindAlert{std::move(due), true});
     }
 
     if (!standing.Repeated) {
         for (Everyday& due : CheckEverydaysDue(lists.Everydays, now)) {
             player.LoadSound(due.Sound);
-            result.Alerts.emplace_back(std::in_place_type<EverydayAlert>, std::move(due));
+            result.Alerts.emplace_back(EverydayAlert{std::move(due)});
         }
     }
 
