@@ -93,7 +93,7 @@ TEST(InstanceLock, SecondHolderSeesTheFirst)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    const QString path = tmp.path() + QStringLiteral("/MyOwnMutex");
+    const QString path = tmp.path() + QStringLiteral("/chimewell.lock");
     {
         InstanceLock first;
         EXPECT_FALSE(first.IsAnotherInstanceRunning(path));
@@ -134,7 +134,7 @@ TEST(InstanceLock, LivesInTheDataFolderWhateverTheSession)
 TEST(InstanceLock, AnUnusableLockFileDoesNotStopTheProgram)
 {
     InstanceLock lock;
-    EXPECT_FALSE(lock.IsAnotherInstanceRunning(QStringLiteral("/nonexistent-folder/MyOwnMutex")));
+    EXPECT_FALSE(lock.IsAnotherInstanceRunning(QStringLiteral("/nonexistent-folder/chimewell.lock")));
 }
 
 } // namespace
