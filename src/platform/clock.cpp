@@ -6,6 +6,10 @@ ClockReading SystemClock::Now() const
 {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
+    // localtime_r need not look at the time zone again; tzset does, so a
+    // computer that travels (TZ or /etc/localtime changed) fires at the new
+    // zone's times without a restart.
+    tzset();
     localtime_r(&t, &tm);
     ClockReading r;
     r.Year = tm.tm_year + 1900;

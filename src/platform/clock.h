@@ -18,7 +18,8 @@ public:
     virtual ClockReading Now() const = 0;
 };
 
-// Reads the system's local time (localtime_r), so a faked time reaches it too.
+// Reads the system's local time (localtime_r), so a faked time reaches it
+// too, in the time zone in force at each reading.
 class SystemClock final : public Clock {
 public:
     ClockReading Now() const override;

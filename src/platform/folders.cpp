@@ -11,6 +11,10 @@
 
 QString ProgramFolder()
 {
+    // Before the application object exists (the single-instance lock is
+    // taken first thing), the kernel still knows the binary.
+    if (!QCoreApplication::instance())
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/');
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
@@ -26,32 +30,50 @@ DataFolderChoice ChooseDataFolder(const QString& home, const QString& xdgDataHom
 {
     if (home.isEmpty())
         return {WithSlash(programFolder), true};
-    QString base;
-    if (!xdgDataHome.isEmpty() && QFileInfo(xdgDataHome).isDir())
-        base = xdgDataHome;
-    else if (QFileInfo(home + QStringLiteral("/.local/share")).isDir())
-        base = home + QStringLiteral("/.local/share");
-    else
-        base = home;
-    return {WithSlash(base) + QStringLiteral("Chimewell/"), false};
+    const QString base = !xdgDataHome.isEmpty() && QFileInfo(xdgDataHome).isDir()
+                             ? xdgDataHome
+                             : home + QStringLiteral("/.local/share");
+    const QString folder = WithSlash(base) + QStringLiteral("Chimewell/");
+    // Earlier versions used ~/Chimewell when ~/.local/share was missing:
+    // their data stays where it is until the usual folder exists.
+    const QString earlier = WithSlash(home) + QStringLiteral("Chimewell/");
+    if (!QFileInfo(folder).isDir() && QFileInfo(earlier).isDir())
+        return {earlier, false};
+    return {folder, false};
 }
+
+namespace {
+
+// mkdir for one level; true when the folder exists afterwards.
+bool MakeFolder(const QString& path, QString* error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QString::fromStdString(FileError::FromErrno(errno).Message);
+        return false;
+    }
+    if (!QFileInfo(path).isDir()) {
+        *error = QString::fromStdString(FileError::FromErrno(ENOTDIR).Message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QString FindDataFolder(const QString& programFolder, QString* error)
 {
-    const DataFolderChoice choice = ChooseDataFolder(qEnvironmentVariable("HOME"),
-                                                     qEnvironmentVariable("XDG_DATA_HOME"),
-                                                     programFolder);
+    const QString home = qEnvironmentVariable("HOME");
+    const DataFolderChoice choice = ChooseDataFolder(home, qEnvironmentVariable("XDG_DATA_HOME"), programFolder);
     if (choice.InProgramFolder)
         return choice.Path;
-    const QByteArray native = QFile::encodeName(choice.Path);
-    // One level only: a missing parent is an error, not something to invent.
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QString::fromStdString(FileError::FromErrno(errno).Message);
+    // ~/.local/share is made as the base directory rules ask (mode 0700);
+    // anything above it, the home folder itself, is not invented.
+    const QString localShare = WithSlash(home) + QStringLiteral(".local/share/");
+    if (choice.Path.startsWith(localShare)
+        && (!MakeFolder(WithSlash(home) + QStringLiteral(".local"), error) || !MakeFolder(localShare, error)))
         return {};
-    }
-    if (!QFileInfo(choice.Path).isDir()) {
-        *error = QString::fromStdString(FileError::FromErrno(ENOTDIR).Message);
+    if (!MakeFolder(choice.Path, error))
         return {};
-    }
     return choice.Path;
 }

@@ -2,13 +2,15 @@
 
 #include <QString>
 
-// The folder of the running binary, with a trailing '/'. The data that ships
+// The folder of the running binary, with a trailing '/', also before the
+// application object exists. The data that ships
 // with the program (sound/, voice/, pic/, language/, history/, help/) lies there.
 QString ProgramFolder();
 
 // Where the per-user data folder goes, without creating anything:
 // with HOME set and not empty, $XDG_DATA_HOME when set and existing, else
-// $HOME/.local/share when it exists, else $HOME; then "Chimewell/".
+// $HOME/.local/share; then "Chimewell/". When that folder does not exist but
+// $HOME/Chimewell does (where earlier versions put it), $HOME/Chimewell.
 // With HOME unset or empty, the program folder (portable use).
 struct DataFolderChoice {
     QString Path;          // with a trailing '/'
@@ -17,6 +19,7 @@ struct DataFolderChoice {
 DataFolderChoice ChooseDataFolder(const QString& home, const QString& xdgDataHome,
                                   const QString& programFolder);
 
-// ChooseDataFolder for this process's environment; creates the folder one
-// level deep. On failure returns an empty Path and sets *error.
+// ChooseDataFolder for this process's environment; creates the folder, and
+// $HOME/.local and $HOME/.local/share when it lies there, never the home
+// folder itself. On failure returns an empty Path and sets *error.
 QString FindDataFolder(const QString& programFolder, QString* error);

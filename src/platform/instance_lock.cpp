@@ -1,8 +1,8 @@
 #include "platform/instance_lock.h"
 
-#include <QDir>
+#include "platform/folders.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -17,15 +17,19 @@ InstanceLock::~InstanceLock()
 
 QString InstanceLock::DefaultPath()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/MyOwnMutex");
-    return QDir::tempPath() + QStringLiteral("/MyOwnMutex-") + QString::number(::getuid());
+    QString error;
+    const QString folder = FindDataFolder(ProgramFolder(), &error);
+    // No data folder: no lock file either; the program reports the folder.
+    if (folder.isEmpty())
+        return {};
+    return folder + QStringLiteral("chimewell.lock");
 }
 
 bool InstanceLock::IsAnotherInstanceRunning(const QString& path)
 {
     if (fd_ >= 0)
+        return false;
+    if (path.isEmpty())
         return false;
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Keeps the program to one running copy per user: an exclusive flock on a
-// file named after "MyOwnMutex", held for the life of the process. The
+// Keeps the program to one running copy per data folder, which is what two
+// copies must never share: an exclusive flock on "chimewell.lock" in it,
+// held for the life of the process, whatever the session or shell. The
 // kernel drops it when the process ends, even when it is killed.
 class InstanceLock {
 public:
@@ -12,7 +13,8 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // $XDG_RUNTIME_DIR/MyOwnMutex, else <temp>/MyOwnMutex-<uid>.
+    // "chimewell.lock" in the data folder (FindDataFolder, which creates the
+    // folder); empty when there is no data folder.
     static QString DefaultPath();
 
     // True when another process holds the lock. Otherwise this object takes

@@ -7,26 +7,34 @@
 
 namespace {
 
-// A clock set back by more than this was wrong before, not repeating an hour:
-// start afresh from the new time rather than keep everything quiet until the
-// old time comes round again.
-constexpr MinuteStamp LongestRepeat = MinutesPerDay;
+// The reminders of the list less those already offered, each offered copy
+// taking away one equal reminder.
+std::vector<Remind> WithoutOffered(std::span<const Remind> reminds, std::vector<Remind> offered)
+{
+    std::vector<Remind> rest;
+    for (const Remind& r : reminds) {
+        const auto found = std::find(offered.begin(), offered.end(), r);
+        if (found != offered.end())
+            offered.erase(found);
+        else
+            rest.push_back(r);
+    }
+    return rest;
+}
 
 } // namespace
 
-CheckTimer::MinuteStanding CheckTimer::Stand(MinuteStamp now)
+CheckTimer::MinuteStanding CheckTimer::Stand(MinuteStamp now) const
 {
     MinuteStanding standing;
-    if (!State.LatestMinute)
-        return standing;
-    const MinuteStamp latest = *State.LatestMinute;
-    if (now <= latest) {
-        if (latest - now <= LongestRepeat)
-            standing.Repeated = true;
-        else
-            State.LatestMinute = now;
-    } else if (now - latest > 1) {
-        standing.MissedAfter = latest;
+    standing.Repeated = State.Handled.HasMinute(now);
+    // Only a clock moving on from the last handled minute can have skipped
+    // minutes; the gap begins at the latest minute handled before now, so
+    // minutes handled before the clock was set back are not offered again.
+    if (State.LastHandledMinute && now > *State.LastHandledMinute + 1 && !standing.Repeated) {
+        const MinuteStamp from = State.Handled.LastMinuteBefore(now).value_or(*State.LastHandledMinute);
+        if (now - from > 1)
+            standing.MissedAfter = from;
     }
     return standing;
 }
@@ -34,7 +42,9 @@ CheckTimer::MinuteStanding CheckTimer::Stand(MinuteStamp now)
 CheckState CheckStateAfterCollecting(const ClockReading& collectedAt)
 {
     CheckState state;
-    state.LatestMinute = MinuteStampOf(collectedAt) - 1;
+    const MinuteStamp before = MinuteStampOf(collectedAt) - 1;
+    state.LastHandledMinute = before;
+    state.Handled.AddMinute(before);
     return state;
 }
 
@@ -61,16 +71,18 @@ TickResult CheckTimer::Tick(const ClockReading& now, const DueLists& lists, AppS
 
         // Once per calendar day, also across restarts: the day of the last
         // check is kept in the settings.
-        if (!standing.Repeated
+        const long long day = DayOfStamp(stamp);
+        if (!State.Handled.HasDate(day)
             && (now.Day != settings.BirthdayCheckDay || now.Month != settings.BirthdayCheckMonth)) {
             for (const BirthdayDue& due : CheckBirthdaysDue(lists.Birthdays, now)) {
                 player.LoadSound(settings.BirthdaySound);
-                result.Alerts.emplace_back(std::in_place_type<BirthdayAlertOrder>, due.Item, due.DayBefore, now.Year);
+                result.Alerts.emplace_back(BirthdayAlertOrder{due.Item, due.DayBefore, now.Year});
             }
             result.BirthdayCheckRan = true;
             result.OfferWorldHolidays = settings.ShowHistory;
             settings.BirthdayCheckMonth = now.Month;
             settings.BirthdayCheckDay = now.Day;
+            State.Handled.AddDate(day);
         }
         result.RefreshYearCalendar = now.Year;
     }
@@ -95,10 +107,14 @@ void CheckTimer::MinuteWork(const ClockReading& now, MinuteStamp stamp, const Mi
     settings.LastCheckMinute = now.Minute;
 
     if (standing.MissedAfter) {
-        PassedCollection missed = CollectMissedItems(lists, *standing.MissedAfter, now);
+        const std::vector<Remind> notOffered = WithoutOffered(lists.Reminds, State.OfferedReminds);
+        PassedCollection missed = CollectMissedItems(DueLists{notOffered, lists.Everydays, lists.Birthdays},
+                                                     *standing.MissedAfter, now);
         result.Missed = MissedMinutes{ReadingOfMinute(*standing.MissedAfter + 1), ReadingOfMinute(stamp - 1)};
         result.PassedItems = std::move(missed.Items);
-        result.RemindsToDelete = std::move(missed.RemindsToDelete);
+        result.OfferedReminds = std::move(missed.RemindsToDelete);
+        State.OfferedReminds.insert(State.OfferedReminds.end(), result.OfferedReminds.begin(),
+                                    result.OfferedReminds.end());
     }
 
     if (now.Minute == 0 && !standing.Repeated) {
@@ -109,18 +125,30 @@ void CheckTimer::MinuteWork(const ClockReading& now, MinuteStamp stamp, const Mi
     }
 
     for (Remind& due : CheckRemindsDue(lists.Reminds, now)) {
+        // An offered reminder whose moment came round again (the clock was
+        // set back) fires and goes now; the answer must not take a twin.
+        const auto offered = std::find(State.OfferedReminds.begin(), State.OfferedReminds.end(), due);
+        if (offered != State.OfferedReminds.end())
+            State.OfferedReminds.erase(offered);
         player.LoadSound(due.Sound);
         result.RemindsToDelete.push_back(due);
-        result.Alerts.emplace_back(std::in_place_type<RemindAlertOrder>, std::move(due), true);
+        result.Alerts.emplace_back(RemindAlertOrder{std::move(due), true});
     }
 
     if (!standing.Repeated) {
         for (Everyday& due : CheckEverydaysDue(lists.Everydays, now)) {
             player.LoadSound(due.Sound);
-            result.Alerts.emplace_back(std::in_place_type<EverydayAlertOrder>, std::move(due));
+            result.Alerts.emplace_back(EverydayAlertOrder{std::move(due)});
         }
     }
 
     State.LastHandledMinute = stamp;
-    State.LatestMinute = std::max(State.LatestMinute.value_or(stamp), stamp);
+    State.Handled.AddMinute(stamp);
+}
+
+std::vector<Remind> CheckTimer::OfferAnswered(const ClockReading& answeredAt)
+{
+    std::vector<Remind> gone = RemindsStillPassed(State.OfferedReminds, answeredAt);
+    State.OfferedReminds.clear();
+    return gone;
 }

@@ -4,6 +4,7 @@
 #include "scheduler/alert_orders.h"
 #include "scheduler/due_checks.h"
 #include "scheduler/file_exists.h"
+#include "scheduler/handled_moments.h"
 #include "scheduler/minute_stamp.h"
 #include "scheduler/player_loads.h"
 #include "settings/app_settings.h"
@@ -30,15 +31,20 @@ struct CheckState {
     // minute work runs whenever the clock shows another minute, also when the
     // minute's number happens to be the same an hour later.
     std::optional<MinuteStamp> LastHandledMinute;
-    // The latest minute known to be covered: everything before it has fired
-    // or been collected as passed. A clock that jumps past it has missed the
-    // minutes in between; a clock set back below it repeats minutes.
-    std::optional<MinuteStamp> LatestMinute;
+    // The wall-clock minutes already handled and the dates already checked
+    // for birthdays. A minute among them is a repeat (the clock was set back):
+    // what fired then stays quiet. A clock that moves on from the last
+    // handled minute past minutes it never showed has missed those.
+    HandledMoments Handled;
+    // Reminders offered as missed and not yet answered. They stay in the list
+    // until the user answers (OfferAnswered), and are not offered again meanwhile.
+    std::vector<Remind> OfferedReminds;
 };
 
 // The state for the first tick after CollectPassedItems ran at collectedAt:
-// every minute before it is covered, so a minute that turns between the
-// collection and the first tick is caught as missed instead of lost.
+// the minute before it counts as handled (what lay before was collected), so
+// a minute that turns between the collection and the first tick is caught as
+// missed instead of lost.
 CheckState CheckStateAfterCollecting(const ClockReading& collectedAt);
 
 // The span of minutes a tick found missed, first and last, both included.
@@ -67,9 +73,9 @@ struct TickResult {
     bool MinuteChanged = false;
     int Hour = 0;   // that minute, for the scheduled-shutdown countdown
     int Minute = 0;
-    // The clock was set back and this minute had its turn before: weekly
-    // items, birthdays and the talking clock stay quiet (one-time reminders
-    // still fire, since a fired one is gone).
+    // The clock was set back and this wall-clock minute had its turn before:
+    // weekly items and the talking clock stay quiet (one-time reminders still
+    // fire, since a fired one is gone).
     bool RepeatedMinute = false;
     std::optional<int> SpokenHour; // the talking clock announces this hour
 
@@ -80,14 +86,17 @@ struct TickResult {
     // loaded: the birthday sound, the hour's voice, then the reminders' and the
     // weekly items' sounds, each replacing the one before.
     std::optional<SoundOrder> Sound;
-    // The fired reminders and those found passed after missed minutes; give
-    // them to DeleteReminds.
+    // The fired reminders; give them to DeleteReminds.
     std::vector<Remind> RemindsToDelete;
 
     // Minutes were missed (the computer slept or the clock jumped forward):
     // what fell due in them, to be offered like the passed items at start-up.
     std::optional<MissedMinutes> Missed;
     std::vector<Gone> PassedItems;
+    // The reminders among PassedItems. They are not deleted now: a clock that
+    // jumped forward by mistake and came back would take future reminders
+    // with it. They go when the user answers the offer (OfferAnswered).
+    std::vector<Remind> OfferedReminds;
 };
 
 // The check timer's tick as plain code: given one reading of the clock, the
@@ -103,6 +112,12 @@ public:
 
     TickResult Tick(const ClockReading& now, const DueLists& lists, AppSettings& settings);
 
+    // The user answered the offer of passed items (Ok or Cancel) at
+    // answeredAt: the reminders offered since the last answer whose moment is
+    // still before answeredAt, for DeleteReminds. The others stay in the list
+    // and fire when due. Forgets what was offered.
+    std::vector<Remind> OfferAnswered(const ClockReading& answeredAt);
+
     CheckState State;
 
 private:
@@ -112,7 +127,7 @@ private:
         std::optional<MinuteStamp> MissedAfter; // the minutes after this one, up to now, were missed
     };
 
-    MinuteStanding Stand(MinuteStamp now);
+    MinuteStanding Stand(MinuteStamp now) const;
     void MinuteWork(const ClockReading& now, MinuteStamp stamp, const MinuteStanding& standing,
                     const DueLists& lists, AppSettings& settings, PlayerLoads& player,
                     TickResult& result);

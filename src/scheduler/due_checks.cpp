@@ -34,7 +34,7 @@ std::vector<BirthdayDue> CheckBirthdaysDue(std::span<const Birthday> birthdays, 
             continue;
         if (b.Day == now.Day)
             due.push_back({b, false});
-        else if (b.Day - 1 == now.Day)
+        else if (b.Day == now.Day + 1) // now.Day is a real day: no overflow on a stored extreme
             due.push_back({b, true});
     }
     return due;

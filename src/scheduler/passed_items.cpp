@@ -157,6 +157,16 @@ PassedCollection CollectMissedItems(const DueLists& lists, MinuteStamp lastHandl
     return passed;
 }
 
+std::vector<Remind> RemindsStillPassed(std::span<const Remind> offered, const ClockReading& answeredAt)
+{
+    std::vector<Remind> passed;
+    for (const Remind& r : offered) {
+        if (Earlier(r, answeredAt))
+            passed.push_back(r);
+    }
+    return passed;
+}
+
 std::string PassedItemsQuestion(const LanguageTable& table)
 {
     return table.Entry(83) + "\n" + table.Entry(84);

@@ -15,7 +15,8 @@
 #include <vector>
 
 // Items whose moment passed while nobody was watching, and the one-time
-// reminders among them, which leave their list whatever the user answers.
+// reminders among them. At start-up those leave their list at once, whatever
+// the user answers; while running, only once the user has answered.
 struct PassedCollection {
     std::vector<Gone> Items;
     // The passed reminders, by value, in list order: DeleteReminds removes
@@ -48,6 +49,11 @@ PassedCollection CollectPassedItems(const DueLists& lists, const ClockReading& n
 // or a birthday that occurred more than once in a long gap is listed once.
 PassedCollection CollectMissedItems(const DueLists& lists, MinuteStamp lastHandled,
                                     const ClockReading& now);
+
+// The offered reminders whose moment is still before answeredAt, the moment
+// the user answered the offer, in the order given. The caller deletes them by
+// value (DeleteReminds); a reminder the clock has come back in front of stays.
+std::vector<Remind> RemindsStillPassed(std::span<const Remind> offered, const ClockReading& answeredAt);
 
 // The question that offers the passed items: entry 83, a line break, entry 84.
 std::string PassedItemsQuestion(const LanguageTable& table);

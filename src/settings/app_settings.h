@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // The one settings record of the program. The numeric and yes/no fields are
@@ -53,6 +54,11 @@ struct AppSettings {
     std::string LanguageName;     // base name of a file in the language folder
     std::string CalendarFontName;
     std::string BirthdaySound;    // full path; empty for no sound
+
+    // A flag byte other than 0 and 1 as "Settings.cw" held it (0 where it
+    // held 0 or 1), so that a set flag is written back byte for byte. Kept
+    // in file order; only the record reader and writer use it.
+    std::array<unsigned char, 14> StoredFlagBytes{};
 
     bool operator==(const AppSettings&) const = default;
 };

@@ -44,8 +44,10 @@ std::string EncodeSettingsRecord(const AppSettings& settings)
         for (int shift = 0; shift < 32; shift += 8)
             bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
     }
-    for (const auto field : FlagFields)
-        bytes.push_back(settings.*field ? 1 : 0);
+    for (std::size_t j = 0; j < FlagFields.size(); ++j) {
+        const unsigned char stored = settings.StoredFlagBytes[j];
+        bytes.push_back(static_cast<char>(settings.*FlagFields[j] ? (stored > 1 ? stored : 1) : 0));
+    }
     return bytes;
 }
 
@@ -66,7 +68,9 @@ int DecodeSettingsRecord(std::string_view bytes, AppSettings& settings)
         const std::size_t offset = FlagsOffset + j;
         if (offset >= bytes.size())
             return complete;
-        settings.*FlagFields[j] = bytes[offset] != 0;
+        const auto byte = static_cast<unsigned char>(bytes[offset]);
+        settings.*FlagFields[j] = byte != 0;
+        settings.StoredFlagBytes[j] = byte > 1 ? byte : 0;
         ++complete;
     }
     return complete;

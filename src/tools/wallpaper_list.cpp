@@ -7,6 +7,26 @@
 #include <cerrno>
 #include <new>
 
+std::vector<std::string> ParseWallpaperList(std::string_view bytes)
+{
+    std::vector<std::string> items;
+    TextLines lines(bytes);
+    std::string_view line;
+    while (lines.Next(line))
+        items.emplace_back(TrimControls(line));
+    return items;
+}
+
+std::string FormatWallpaperList(const std::vector<std::string>& items)
+{
+    std::string bytes;
+    for (const std::string& item : items) {
+        bytes += item;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 WallpaperListRead ReadWallpaperList(const std::string& path)
 {
     WallpaperListRead result;
@@ -18,13 +38,10 @@ WallpaperListRead ReadWallpaperList(const std::string& path)
         result.Error = error;
         return result;
     }
-    TextLines lines(bytes);
-    std::string_view line;
     try {
-        while (lines.Next(line))
-            result.Items.emplace_back(TrimControls(line));
+        result.Items = ParseWallpaperList(bytes);
     } catch (const std::bad_alloc&) {
-        std::vector<std::string>().swap(result.Items);
+        result.Items.clear();
         result.Error = FileError::FromErrno(ENOMEM);
     }
     return result;
@@ -32,10 +49,5 @@ WallpaperListRead ReadWallpaperList(const std::string& path)
 
 FileError WriteWallpaperList(const std::string& path, const std::vector<std::string>& items)
 {
-    std::string bytes;
-    for (const std::string& item : items) {
-        bytes += item;
-        bytes += "\r\n";
-    }
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, FormatWallpaperList(items));
 }

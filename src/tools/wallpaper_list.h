@@ -3,6 +3,7 @@
 #include "store/file_error.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The wallpaper list file: one picture path per line, CR LF line ends.
@@ -15,7 +16,12 @@ struct WallpaperListRead {
 };
 
 // Every line becomes one entry, trimmed of blanks and control characters;
-// an empty line is an empty entry. A missing file is an empty list.
+// an empty line is an empty entry.
+std::vector<std::string> ParseWallpaperList(std::string_view bytes);
+// The file's bytes for a list: each entry followed by CR LF.
+std::string FormatWallpaperList(const std::vector<std::string>& items);
+
+// ParseWallpaperList of the file; a missing file is an empty list.
 WallpaperListRead ReadWallpaperList(const std::string& path);
 
 // Replaces the file with the whole list, atomically.

@@ -41,12 +41,15 @@ TEST_F(SchedulerMissedMinutes, FortyMinutesAsleepAreOfferedAsPassedAndTheCurrent
     EXPECT_EQ(HourMinute(r.Missed->First), "14 9:6");
     EXPECT_EQ(HourMinute(r.Missed->Last), "14 9:49");
     EXPECT_EQ(GoneTitles(r.PassedItems), (std::vector<std::string>{"0 missed call", "1 slept through"}));
-    EXPECT_THAT(r.RemindsToDelete, ElementsAre(reminds[0], reminds[1]));
+    EXPECT_THAT(r.RemindsToDelete, ElementsAre(reminds[1])) << "only what fired goes at once";
+    EXPECT_THAT(r.OfferedReminds, ElementsAre(reminds[0])) << "the missed one waits for the answer";
     EXPECT_EQ(AlertTitles(r.Alerts), (std::vector<std::string>{"remind now", "daily on time"}));
     EXPECT_EQ(r.Sound, (SoundOrder{Horn, true})) << "only what fires now makes a sound";
 
     // Back to ordinary ticking: nothing is offered twice.
     Delete(r.RemindsToDelete);
+    Delete(timer.OfferAnswered(clock.Now()));
+    EXPECT_THAT(reminds, ElementsAre(RemindAt(2006, 3, 14, 10, 0, "future")));
     clock.AdvanceSeconds(58);
     TickResult next = Tick();
     EXPECT_FALSE(next.Missed.has_value());
@@ -153,7 +156,7 @@ TEST(SchedulerStartHandOver, AMinuteTurningBetweenStartUpCollectionAndFirstTickI
         const TickResult r = timer.Tick(first.Now(), DueLists{reminds, {}, {}}, settings);
         EXPECT_EQ(GoneTitles(r.PassedItems), c.Passed);
         EXPECT_EQ(AlertTitles(r.Alerts), c.Alerts);
-        EXPECT_THAT(r.RemindsToDelete, ElementsAre(reminds[0]));
+        EXPECT_THAT(c.Alerts.empty() ? r.OfferedReminds : r.RemindsToDelete, ElementsAre(reminds[0]));
     }
 }
 

@@ -129,16 +129,27 @@ TEST(SettingsRecord, ShortDataKeepsOnlyCompleteFields)
     EXPECT_FALSE(s.ShowCalendar);
 }
 
-TEST(SettingsRecord, FlagsOtherThanZeroReadAsSet)
+TEST(SettingsRecord, FlagsOtherThanZeroReadAsSetAndAreWrittenBackByteForByte)
 {
     std::string bytes = EncodeSettingsRecord(AppSettings{});
     bytes[92] = 2;
+    bytes[93] = 1;
     bytes[105] = static_cast<char>(0xFF);
     AppSettings s;
     DecodeSettingsRecord(bytes, s);
     EXPECT_TRUE(s.ShowCalendar);
+    EXPECT_TRUE(s.CalendarStayOnTop);
     EXPECT_TRUE(s.WallpaperChangerOn);
     EXPECT_FALSE(s.ShowYear);
+    EXPECT_EQ(EncodeSettingsRecord(s), bytes) << "a stored 2 comes back as 2";
+
+    // A flag the user turns off is written as 0; one set anew as 1.
+    s.ShowCalendar = false;
+    s.ShowYear = true;
+    const std::string changed = EncodeSettingsRecord(s);
+    EXPECT_EQ(changed[92], 0);
+    EXPECT_EQ(changed[94], 1);
+    EXPECT_EQ(static_cast<unsigned char>(changed[105]), 0xFF);
 }
 
 TEST(SettingsRecord, BytesAfterTheRecordAreIgnored)

@@ -1,0 +1,8 @@
+// The Birthday.cw reader: any bytes, and the round trip read, write, read.
+#include "item_file_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzItemFile<Birthday>(data, size);
+    return 0;
+}
