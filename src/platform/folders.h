@@ -3,7 +3,7 @@
 #include <QString>
 
 // The folder of the running binary, with a trailing '/'. The data that ships
-// with the program (sound/, voice/, pic/, language/, history/, help/) lies there.
+// with the program (sound/, voice/, pic/, art/, language/, history/, help/) lies there.
 QString ProgramFolder();
 
 // Where the per-user data folder goes, without creating anything:
