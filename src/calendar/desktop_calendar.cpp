@@ -23,9 +23,8 @@ int CharacterCount(const std::string& text)
 }
 
 void AddTitle(DesktopCalendar& calendar, const AppSettings& settings, const LanguageTable& table,
-              const CalendarDate& today, Rgb color)
+              const CalendarDate& today, int s, Rgb color)
 {
-    const int s = settings.CalendarFontSize;
     const std::string& name = MonthNameCapitals(table, today.Month);
     const std::string year = CalendarYearText(today.Year);
     std::string text;
@@ -82,10 +81,10 @@ DesktopCalendar LayDesktopCalendar(const AppSettings& settings, const LanguageTa
     const Rgb daysOfMonth = ColorFromIndex(settings.DaysOfMonthColor, DefaultDaysOfMonth);
     const Rgb todayColor = ColorFromIndex(settings.TodayColor, DefaultToday);
 
-    const int s = settings.CalendarFontSize;
+    const int s = std::clamp(settings.CalendarFontSize, MinDesktopFontSize, MaxDesktopFontSize);
     calendar.Font = {settings.CalendarFontName, s, settings.CalendarBold, settings.CalendarItalic};
 
-    AddTitle(calendar, settings, table, today, monthYear);
+    AddTitle(calendar, settings, table, today, s, monthYear);
     if (settings.ShowDaysOfWeek)
         AddDaysOfWeek(calendar, table, s, daysOfWeek);
 

@@ -19,9 +19,15 @@ inline constexpr int DesktopCanvasHeight = 500;
 inline constexpr int DesktopWindowWidth = 508;
 inline constexpr int DesktopWindowHeight = 434;
 
+// The Settings window offers 6..22 points. A hand-edited size outside this
+// range is brought into it: Qt refuses sizes below 1, and a huge one would
+// overflow the position arithmetic.
+inline constexpr int MinDesktopFontSize = 1;
+inline constexpr int MaxDesktopFontSize = 100;
+
 struct DesktopFont {
     std::string Name;   // CalendarFontName; the window lets fontconfig substitute a missing one
-    int PointSize = 0;  // CalendarFontSize; the positions below are multiples of it
+    int PointSize = 0;  // CalendarFontSize within 1..100; the positions below are multiples of it
     bool Bold = false;
     bool Italic = false;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -140,6 +141,18 @@ TEST(CalendarDesktop, FontStyleAndSizeFollowTheSettings)
     EXPECT_EQ(c.Font, (DesktopFont{"DejaVu Sans", 9, true, true}));
     EXPECT_TRUE(c.StayOnTop);
     EXPECT_EQ(DayText(c, 1), (DesktopText{"1", (9 * 30) / 2 + 3, 36, Silver}));
+}
+
+TEST(CalendarDesktop, HandEditedFontSizeIsBroughtIntoRange)
+{
+    const std::pair<int, int> cases[] = {{0, 1}, {-20, 1}, {1, 1}, {100, 100}, {101, 100}, {INT_MAX, 100}};
+    for (const auto& [stored, used] : cases) {
+        AppSettings settings = Defaults();
+        settings.CalendarFontSize = stored;
+        const DesktopCalendar c = LayDesktopCalendar(settings, English, {2026, 8, 3});
+        EXPECT_EQ(c.Font.PointSize, used) << stored;
+        EXPECT_EQ(DayText(c, 2).Y, 6 * used) << stored;
+    }
 }
 
 TEST(CalendarDesktop, BackgroundNeverEqualsADrawnColour)
