@@ -19,10 +19,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# save_png <source> <target>: without the creation and modification times
-# ImageMagick writes by default.
+# save_png <source> <target>: 8 bits a channel, without the creation and
+# modification times ImageMagick writes by default.
 save_png() {
-  convert "$1" -strip -define png:exclude-chunks=date,time "$2"
+  convert "$1" -strip -depth 8 -define png:exclude-chunks=date,time "$2"
   echo "$2"
 }
 
@@ -71,7 +71,7 @@ convert -size 57x57 xc:none \
         "$work/cell.png"
 # Round the corners: keep only what lies inside the border.
 convert -size 57x57 xc:none -fill white -draw "roundrectangle 0,0 56,56 6,6" "$work/cellmask.png"
-convert "$work/cell.png" "$work/cellmask.png" -compose DstIn -composite -colors 48 "$work/cell8.png"
+convert "$work/cell.png" "$work/cellmask.png" -compose DstIn -composite "$work/cell8.png"
 save_png "$work/cell8.png" "$out/DayCell.png"
 
 # Markers, drawn at 64 x 64 and scaled down, so their edges are smooth.

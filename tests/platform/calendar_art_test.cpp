@@ -30,6 +30,8 @@ TEST(CalendarArt, PicturesLoadAtTheirSizes)
         ASSERT_FALSE(image.isNull()) << p.name << ": " << reader.errorString().toStdString();
         EXPECT_EQ(image.size(), p.size) << p.name;
         EXPECT_EQ(image.hasAlphaChannel(), p.seeThrough) << p.name;
+        // 16-bit channels blend wrongly onto the 8-bit surfaces the windows paint.
+        EXPECT_LE(image.depth(), 32) << p.name;
     }
 }
 
