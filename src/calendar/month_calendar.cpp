@@ -99,6 +99,49 @@ std::optional<CalendarDate> MonthCellDate(const MonthCalendar& calendar, int cel
     return CalendarDate{calendar.Shown.Year, calendar.Shown.Month, cell - calendar.FirstCell + 1};
 }
 
+MarkerPlace MonthMarkerPlace(MonthMarker marker)
+{
+    switch (marker) {
+    case MonthMarker::Everyday:
+        return {7, 7};
+    case MonthMarker::Remind:
+        return {7, 35};
+    case MonthMarker::Birthday:
+        return {35, 35};
+    }
+    return {};
+}
+
+std::optional<MarkerHit> MonthMarkerAt(const MonthCalendar& calendar, int x, int y)
+{
+    const int gridX = x - MonthGridLeft;
+    const int gridY = y - MonthGridTop;
+    if (gridX < 0 || gridY < 0)
+        return std::nullopt;
+    const int column = gridX / MonthCellPitch;
+    const int row = gridY / MonthCellPitch;
+    if (column > 6)
+        return std::nullopt;
+    const int cell = row * 7 + column + 1;
+    if (cell > MonthCellCount)
+        return std::nullopt;
+    const MonthCell& shown = calendar.Cell(cell);
+    if (!shown.Visible)
+        return std::nullopt;
+    const int inX = gridX - column * MonthCellPitch;
+    const int inY = gridY - row * MonthCellPitch;
+    const std::pair<MonthMarker, bool> markers[] = {{MonthMarker::Everyday, shown.EverydayMarker},
+                                                    {MonthMarker::Remind, shown.RemindMarker},
+                                                    {MonthMarker::Birthday, shown.BirthdayMarker}};
+    for (const auto& [marker, visible] : markers) {
+        const MarkerPlace place = MonthMarkerPlace(marker);
+        if (visible && inX >= place.X && inX < place.X + MonthMarkerSize && inY >= place.Y
+            && inY < place.Y + MonthMarkerSize)
+            return MarkerHit{cell, marker};
+    }
+    return std::nullopt;
+}
+
 std::optional<int> MonthCellFromName(const std::string& name)
 {
     if (name.size() < 2)

@@ -66,6 +66,26 @@ MonthCalendar LayMonthCalendar(CalendarMonth shown, const CalendarDate& today,
 // lists are filtered to; none for a cell outside the month.
 std::optional<CalendarDate> MonthCellDate(const MonthCalendar& calendar, int cell);
 
+// The three markers of a cell, 16 x 16 each, at their places inside the cell.
+enum class MonthMarker { Everyday, Remind, Birthday };
+inline constexpr int MonthMarkerSize = 16;
+struct MarkerPlace {
+    int X = 0;
+    int Y = 0;
+};
+MarkerPlace MonthMarkerPlace(MonthMarker marker); // (7, 7), (7, 35), (35, 35)
+
+struct MarkerHit {
+    int Cell = 0;
+    MonthMarker Marker = MonthMarker::Everyday;
+
+    bool operator==(const MarkerHit&) const = default;
+};
+
+// The shown marker under the window point (x, y), for a window that paints
+// the grid itself instead of one widget per marker; none over anything else.
+std::optional<MarkerHit> MonthMarkerAt(const MonthCalendar& calendar, int x, int y);
+
 // The cell number at the end of a marker's name ("imgRemind07" gives 7); none
 // when the name does not end in two digits naming a cell 1..38.
 std::optional<int> MonthCellFromName(const std::string& name);

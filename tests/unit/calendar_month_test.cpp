@@ -168,6 +168,29 @@ TEST(CalendarMonth, MarkerCellsGiveTheDateTheListsShow)
         EXPECT_EQ(MonthCellFromName(name), cell) << name;
 }
 
+TEST(CalendarMonth, ClicksFindTheMarkerUnderThem)
+{
+    Everyday mondays;
+    mondays.Monday = 1;
+    // March 2026: the 15th (cell 15, column 0, row 2) has a reminder, the 16th (cell 16) is a Monday.
+    const MonthCalendar c = Lay({2026, 3}, {RemindOn(2026, 3, 15)}, {mondays}, {{1970, 3, 16, "", "b"}});
+    const int x15 = MonthCellX(15);
+    const int y15 = MonthCellY(15);
+    const int x16 = MonthCellX(16);
+    EXPECT_EQ(MonthMarkerAt(c, x15 + 7, y15 + 35), (MarkerHit{15, MonthMarker::Remind}));
+    EXPECT_EQ(MonthMarkerAt(c, x15 + 22, y15 + 50), (MarkerHit{15, MonthMarker::Remind})) << "last pixel";
+    EXPECT_EQ(MonthMarkerAt(c, x15 + 23, y15 + 50), std::nullopt) << "just right of it";
+    EXPECT_EQ(MonthMarkerAt(c, x15 + 7, y15 + 7), std::nullopt) << "no daily item on Sundays";
+    EXPECT_EQ(MonthMarkerAt(c, x15 + 35, y15 + 35), std::nullopt);
+    EXPECT_EQ(MonthMarkerAt(c, x16 + 7, y15 + 7), (MarkerHit{16, MonthMarker::Everyday}));
+    EXPECT_EQ(MonthMarkerAt(c, x16 + 40, y15 + 40), (MarkerHit{16, MonthMarker::Birthday}));
+    EXPECT_EQ(MonthMarkerAt(c, x16 + 7, y15 + 35), std::nullopt);
+    // Mondays past the month (cell 37) are hidden; points outside the grid find nothing.
+    EXPECT_EQ(MonthMarkerAt(c, MonthCellX(37) + 7, MonthCellY(37) + 7), std::nullopt);
+    for (const auto& [x, y] : {std::pair{0, 0}, {MonthGridLeft - 1, 100}, {480, 100}, {100, 499}, {-5, -5}})
+        EXPECT_EQ(MonthMarkerAt(c, x, y), std::nullopt) << x << "," << y;
+}
+
 TEST(CalendarMonth, CellPlaces)
 {
     EXPECT_EQ(MonthCellX(1), 24);
