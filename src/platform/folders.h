@@ -3,8 +3,8 @@
 #include <QString>
 
 // The folder of the running binary, with a trailing '/', also before the
-// application object exists. The data that ships
-// with the program (sound/, voice/, pic/, language/, history/, help/) lies there.
+// application object exists. The data that ships with the program (sound/,
+// voice/, pic/, art/, language/, history/, help/) lies there.
 QString ProgramFolder();
 
 // Where the per-user data folder goes, without creating anything:
