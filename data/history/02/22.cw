@@ -1,0 +1,3 @@
+Saudi Arabia : Founding Day
+St. Lucia : Independence Day
+Vanuatu : Public Holiday

@@ -1,0 +1,5 @@
+Georgia : National Unity Day
+Kosovo : Constitution Day
+<Fr> Liberia : Fast and Prayer Day
+Philippines : Day of Valor
+Tunisia : عيد الشهداء

@@ -1,0 +1,2 @@
+Costa Rica : Gesta Heroica de Juan Santamaría
+<Fr> Liberia : Fast and Prayer Day

@@ -1,0 +1,2 @@
+Barbados : National Heroes Day
+Wallis and Futuna : Saint Pierre Chanel Day

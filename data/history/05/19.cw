@@ -1,0 +1,2 @@
+<Mo> Cayman Islands : Discovery Day
+Turkey : Commemoration of Atatürk, Youth and Sports Day

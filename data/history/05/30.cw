@@ -1,0 +1,12 @@
+<Mo> American Samoa : Memorial Day
+Anguilla : Anguilla Day
+<Fr> Bermuda : Bermuda Day
+Canary Islands : Canary Islands Day
+Croatia : National Day
+<Mo> Guam : Memorial Day
+<Mo> Puerto Rico : Memorial Day
+Sri Lanka : Adhi Poson Full Moon Poya Day
+Trinidad & Tobago : Indian Arrival Day
+<Mo> Turks & Caicos Islands : National Heroes' Day
+<Mo> U.S. Virgin Islands : Memorial Day
+<Mo> United States of America : Memorial Day

@@ -1,0 +1,4 @@
+<Mo> Botswana : President’s Day
+<Tu> Botswana : President’s Day Holiday
+Nicaragua : Revolution Day
+<Mo> Puerto Rico : Birthday of Don Luis Muñoz Rivera

@@ -1,0 +1,4 @@
+<Mo> Grenada : Carnival Monday
+<Tu> Grenada : Carnival Tuesday
+<Mo> Zimbabwe : Heroes' Day
+<Tu> Zimbabwe : Defence Forces Day

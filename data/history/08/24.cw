@@ -1,0 +1,2 @@
+Liberia : Flag Day
+Ukraine : Independence Day

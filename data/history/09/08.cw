@@ -1,0 +1,4 @@
+Andorra : Our Lady of Meritxell
+Liechtenstein : Mariä Geburt
+Macedonia : Independence Day
+Malta : Victory Day

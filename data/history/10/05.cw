@@ -1,0 +1,3 @@
+Portugal : Implantação da República
+<Mo> St. Lucia : Thanksgiving
+Vanuatu : Constitution Day

@@ -1,0 +1,1 @@
+Panama : Primer Grito de Independencia

@@ -1,0 +1,1 @@
+Bahrain : Accession Day
