@@ -115,7 +115,6 @@ Montserrat : New Year's Day
 Mozambique : New Year's Day
 Namibia : New Year's Day
 Netherlands : New Year's Day
-New Caledonia : Jour de l'an
 New Zealand : New Year's Day
 Nicaragua : New Year's Day
 Nigeria : New Year's Day

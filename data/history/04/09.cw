@@ -2,4 +2,3 @@ Georgia : National Unity Day
 Kosovo : Constitution Day
 <Fr> Liberia : Fast and Prayer Day
 Philippines : Day of Valor
-Tunisia : عيد الشهداء

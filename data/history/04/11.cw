@@ -1,2 +1,1 @@
-Costa Rica : Gesta Heroica de Juan Santamaría
 <Fr> Liberia : Fast and Prayer Day

@@ -1,4 +1,3 @@
-Honduras : Día de las Américas
 India : Ambedkar Jayanti
 <Fr> Liberia : Fast and Prayer Day
 People's Republic of Bangladesh : Bengali New Year's Day

@@ -7,7 +7,6 @@ Anguilla : Labour Day
 Antigua & Barbuda : Labour Day
 Argentina : Labour Day
 Armenia : Labour Day
-Austria : Staatsfeiertag
 Bahrain : Labour Day
 Belarus : Labour Day
 Belgium : Labour Day

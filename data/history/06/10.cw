@@ -4,5 +4,4 @@ French Guiana : Abolition of Slavery
 <Fr> Isle of Man : Tourist Trophy, Senior Race Day
 <Mo> Montserrat : Queen's Birthday Celebration
 Portugal : Portugal Day
-Republic of the Congo : Fête de la commémoration de la conférence nationale souveraine
 <Mo> Turks & Caicos Islands : Queen's Birthday

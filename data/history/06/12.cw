@@ -4,6 +4,7 @@
 <Mo> Montserrat : Queen's Birthday Celebration
 Nigeria : Democracy Day
 <Mo> Norfolk Island : King's Birthday
+Paraguay : Chaco Armistice
 Philippines : Independence Day
 Russia : Russia Day
 <Mo> Turks & Caicos Islands : Queen's Birthday

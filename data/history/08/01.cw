@@ -19,7 +19,6 @@ Guyana : Emancipation Day
 <Tu> St. Kitts & Nevis : Culturama Day
 St. Lucia : Emancipation Day
 St. Vincent & Grenadines : Emancipation Day
-Switzerland : Bundesfeiertag
 Trinidad & Tobago : Emancipation Day
 <Mo> Turks & Caicos Islands : Emancipation Day
 <Mo> Zambia : Farmers' Day

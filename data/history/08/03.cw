@@ -8,7 +8,6 @@
 <We> British Virgin Islands : Emancipation Wednesday
 <Mo> Dominica : Emancipation Day
 <Mo> Grenada : Emancipation Day
-Guinea-Bissau : Pidjiguiti Day
 <Mo> Iceland : Commerce Day
 <Mo> Ireland : First Monday in August
 Republic of Equatorial Guinea : Armed Forces Day

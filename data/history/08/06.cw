@@ -8,7 +8,6 @@ Bolivia : Independence Day
 <Tu> British Virgin Islands : Emancipation Tuesday
 <We> British Virgin Islands : Emancipation Wednesday
 <Mo> Dominica : Emancipation Day
-El Salvador : Celebración del Divino Salvador del Mundo
 <Mo> Grenada : Emancipation Day
 <Mo> Iceland : Commerce Day
 <Mo> Ireland : First Monday in August

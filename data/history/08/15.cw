@@ -33,6 +33,7 @@ Martinique : Assumption
 Mayotte : Assumption
 Monaco : Assumption
 New Caledonia : Assumption
+Paraguay : Assumption
 People's Republic of Bangladesh : National Mourning Day
 Poland : Assumption
 Portugal : Assumption

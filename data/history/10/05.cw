@@ -1,3 +1,2 @@
-Portugal : Implantação da República
 <Mo> St. Lucia : Thanksgiving
 Vanuatu : Constitution Day

@@ -1,6 +1,8 @@
 <Mo> American Samoa : Columbus Day
 <Mo> Guam : Columbus Day
+<Mo> Japan : Sports Day
 <Mo> Norfolk Island : Norfolk Island Agricultural Show
+People's Republic of Bangladesh : Durga Puja
 Peru : Battle of Angamos
 <Mo> Puerto Rico : Columbus Day
 <Mo> Turks & Caicos Islands : National Heritage Day

@@ -4,6 +4,7 @@ Cuba : Independence Day
 Curaçao : Curaçao Day
 Fiji : Fiji Day
 <Mo> Guam : Columbus Day
+<Mo> Japan : Sports Day
 Kenya : Moi Day
 <Mo> Norfolk Island : Norfolk Island Agricultural Show
 <Mo> Puerto Rico : Columbus Day

@@ -1,6 +1,7 @@
 <Mo> American Samoa : Columbus Day
 <Mo> Belize : Indigenous People’s Resistance Day
 <Mo> Guam : Columbus Day
+<Mo> Japan : Sports Day
 Macedonia : Revolution Day
 <Mo> Norfolk Island : Norfolk Island Agricultural Show
 <Mo> Puerto Rico : Columbus Day

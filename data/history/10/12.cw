@@ -2,15 +2,14 @@
 Bahamas : National Heroes' Day
 <Mo> Belize : Indigenous People’s Resistance Day
 Brazil : Our Lady of Aparecida
-Canary Islands : Fiesta Nacional de España
 <Mo> Colombia : Columbus Day
 <Mo> Guam : Columbus Day
 Honduras : Columbus Day
+<Mo> Japan : Sports Day
 Nicaragua : Indigenous Resistance Day
 <Mo> Norfolk Island : Norfolk Island Agricultural Show
 <Mo> Puerto Rico : Columbus Day
 Republic of Equatorial Guinea : Independence Day
-Spain : Fiesta Nacional de España
 <Mo> Turks & Caicos Islands : National Heritage Day
 <Mo> U.S. Virgin Islands : Virgin Islands–Puerto Rico Friendship Day
 <Mo> United States of America : Columbus Day

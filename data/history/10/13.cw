@@ -3,6 +3,7 @@
 Burundi : Rwagasore Day
 <Mo> Colombia : Columbus Day
 <Mo> Guam : Columbus Day
+<Mo> Japan : Sports Day
 <Mo> Norfolk Island : Norfolk Island Agricultural Show
 <Mo> Puerto Rico : Columbus Day
 Thailand : King Bhumibol Adulyadej Memorial Day

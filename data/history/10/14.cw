@@ -3,6 +3,7 @@
 <Mo> Colombia : Columbus Day
 Georgia : Svetitskhovloba
 <Mo> Guam : Columbus Day
+<Mo> Japan : Sports Day
 <Mo> Norfolk Island : Norfolk Island Agricultural Show
 <Mo> Puerto Rico : Columbus Day
 Tanzania : Nyerere Day

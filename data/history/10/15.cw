@@ -2,4 +2,3 @@
 <Mo> Colombia : Columbus Day
 <Mo> Jamaica : National Heroes Day
 Malawi : Mother's Day
-Tunisia : عيد الجلاء

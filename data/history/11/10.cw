@@ -1,1 +1,0 @@
-Panama : Primer Grito de Independencia

@@ -6,7 +6,6 @@ Mauritania : Independence Day
 <We> Norfolk Island : Thanksgiving Day
 Panama : Independence Day
 <Th> Puerto Rico : Thanksgiving Day
-Republic of the Congo : Journée nationale de la République
 <Fr> Turks & Caicos Islands : National Day of Thanksgiving
 <Th> U.S. Virgin Islands : Thanksgiving Day
 <Th> United States of America : Thanksgiving Day

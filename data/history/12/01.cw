@@ -1,4 +1,3 @@
 Central African Republic : Republic Day
 <Fr> Ghana : Farmers Day
-Portugal : Restauração da Independência
 Romania : National holiday

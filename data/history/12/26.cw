@@ -55,6 +55,7 @@ New Zealand : Boxing Day
 Nigeria : Boxing Day
 Norfolk Island : Boxing Day
 Norway : Boxing Day
+People's Republic of Bangladesh : Christmas Day
 Poland : Boxing Day
 Romania : Boxing Day
 Rwanda : Boxing Day
