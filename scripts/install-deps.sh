@@ -12,7 +12,7 @@ run=(libqt6widgets6 libqt6dbus6 libqt6multimedia6 libturbojpeg0
      timgm6mb-soundfont fonts-liberation2 qt6-qpa-plugins)
 tests=(xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick jwm faketime
        python3-dbusmock dbus-daemon dbus-x11 time procps sox espeak-ng ffmpeg
-       clang libclang-rt-14-dev)
+       clang libclang-rt-14-dev nodejs)
 
 want=("${build[@]}" "${run[@]}")
 case "${1:-}" in
@@ -21,6 +21,15 @@ case "${1:-}" in
   *) echo "usage: $0 [--with-tests]" >&2; exit 2 ;;
 esac
 
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+# The world holiday generator's data set, pinned by its package-lock.json; a
+# test checks that the generator still writes what data/history holds.
+install_holiday_data() {
+  [ -f "$here/holidays/node_modules/date-holidays/package.json" ] && return 0
+  npm ci --prefix "$here/holidays" --no-audit --no-fund --silent
+}
+
 missing=()
 for p in "${want[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
@@ -28,7 +37,15 @@ for p in "${want[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Some Node.js builds carry npm themselves; Debian's comes as its own package.
+if [ "${1:-}" = --with-tests ] && ! command -v npm >/dev/null && [[ " ${missing[*]} " != *" npm "* ]]; then
+  missing+=(npm)
+fi
+
+if [ ${#missing[@]} -eq 0 ]; then
+  [ "${1:-}" = --with-tests ] && install_holiday_data
+  exit 0
+fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -39,3 +56,5 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
 $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ "${1:-}" = --with-tests ] && install_holiday_data
+exit 0

@@ -1,0 +1,1 @@
+Democratic Republic of the Congo : Day of the Martyrs

@@ -1,0 +1,4 @@
+Bahamas : Majority Rule Day
+<Mo> Colombia : Epiphany
+<Mo> Japan : Coming of Age Day
+<Mo> Puerto Rico : Birthday of Eugenio María de Hostos

@@ -1,0 +1,5 @@
+<Mo> American Samoa : Martin Luther King Jr. Day
+<Mo> Guam : Martin Luther King Jr. Day
+<Mo> Puerto Rico : Martin Luther King Jr. Day
+<Mo> U.S. Virgin Islands : Martin Luther King Jr. Day
+<Mo> United States of America : Martin Luther King Jr. Day

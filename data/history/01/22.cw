@@ -1,0 +1,2 @@
+Bolivia : Plurinational State Foundation Day
+<Mo> Cayman Islands : National Heroes Day

@@ -1,0 +1,1 @@
+<Mo> Cayman Islands : National Heroes Day

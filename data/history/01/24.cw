@@ -1,0 +1,2 @@
+<Mo> Cayman Islands : National Heroes Day
+Romania : Day of the Unification of the Romanian Principalities

@@ -1,0 +1,2 @@
+<Mo> Cayman Islands : National Heroes Day
+Monaco : Saint Devota's Day

@@ -1,0 +1,2 @@
+Armenia : Army Day
+<Mo> Cayman Islands : National Heroes Day

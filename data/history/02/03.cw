@@ -1,0 +1,3 @@
+<Mo> Mexico : Constitution Day
+Mozambique : Heroes’ Day
+São Tomé & Príncipe : Martyrs' Day

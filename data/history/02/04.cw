@@ -1,0 +1,3 @@
+Angola : Liberation Day
+<Mo> Mexico : Constitution Day
+Sri Lanka : National Day

@@ -1,0 +1,4 @@
+Burundi : Unity Day
+<Mo> Mexico : Constitution Day
+Pakistan : Kashmir Day
+San Marino : Feast of Saint Agatha

@@ -1,0 +1,2 @@
+<Mo> Mexico : Constitution Day
+New Zealand : Waitangi Day

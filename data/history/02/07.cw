@@ -1,0 +1,2 @@
+Grenada : Independence Day
+<Mo> Mexico : Constitution Day

@@ -1,0 +1,1 @@
+Slovenia : Prešeren Day, the Slovenian Cultural Holiday

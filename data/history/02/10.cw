@@ -1,0 +1,2 @@
+Eritrea : Fenkil Day
+Malta : Feast of Saint Paul's Shipwreck in Malta

@@ -1,0 +1,1 @@
+Estonia : Independence Day

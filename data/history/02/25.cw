@@ -1,0 +1,1 @@
+Suriname : Day of Liberation and Innovation

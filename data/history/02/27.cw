@@ -1,0 +1,2 @@
+Dominican Republic : Independence Day
+Western Sahara : Independence Day

@@ -1,0 +1,1 @@
+Taiwan : Peace Memorial Day

@@ -1,0 +1,4 @@
+<Mo> British Virgin Islands : The Anniversary of the Birth of Hamilton Lavity Stoutt
+<Mo> Guam : Guam History and Chamorro Heritage Day
+Paraguay : Heroes' Day
+South Korea : Independence Movement Day

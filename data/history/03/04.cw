@@ -1,0 +1,2 @@
+<Mo> British Virgin Islands : The Anniversary of the Birth of Hamilton Lavity Stoutt
+<Mo> Guam : Guam History and Chamorro Heritage Day

@@ -1,0 +1,7 @@
+<Mo> Belize : National Heroes and Benefactor Day
+<Mo> British Virgin Islands : Commonwealth Day
+<Mo> Gibraltar : Commonwealth Day
+<We> Liberia : Decoration Day
+Mauritius : National Day
+<Mo> Turks & Caicos Islands : Commonwealth Day
+Zambia : Youth Day

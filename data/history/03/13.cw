@@ -1,0 +1,4 @@
+<Mo> British Virgin Islands : Commonwealth Day
+<Mo> Gibraltar : Commonwealth Day
+<We> Liberia : Decoration Day
+<Mo> Turks & Caicos Islands : Commonwealth Day

@@ -1,0 +1,1 @@
+<Mo> Mexico : Benito Juárez's birthday

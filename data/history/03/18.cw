@@ -1,0 +1,3 @@
+Aruba : National Anthem and Flag Day
+Comoros : Cheikh Al Maarouf Day
+<Mo> Mexico : Benito Juárez's birthday

@@ -1,0 +1,4 @@
+Azerbaijan : Spring Festival
+Cocos (Keeling) Islands : Labour Day
+<Mo> Colombia : Saint Joseph
+<Mo> Mexico : Benito Juárez's birthday

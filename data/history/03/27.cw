@@ -1,0 +1,1 @@
+<Mo> Christmas Island : Labour Day

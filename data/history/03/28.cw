@@ -1,0 +1,2 @@
+<Mo> Christmas Island : Labour Day
+Ethiopia : Day of Lament

@@ -1,0 +1,2 @@
+Central African Republic : Boganda Day
+Madagascar : Martyrs' Day

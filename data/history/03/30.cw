@@ -1,0 +1,1 @@
+Trinidad & Tobago : Spiritual Baptist Liberation Day

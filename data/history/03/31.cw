@@ -1,0 +1,3 @@
+Brunei : Armed Forces Day
+Malta : Freedom Day
+U.S. Virgin Islands : Transfer Day

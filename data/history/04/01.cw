@@ -1,0 +1,3 @@
+Cyprus : Cyprus National Day
+San Marino : Inauguration Ceremony
+Sri Lanka : Bak Full Moon Poya Day

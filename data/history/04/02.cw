@@ -1,0 +1,1 @@
+Argentina : Day of the Veterans and the Fallen in the Malvinas War

@@ -1,0 +1,1 @@
+Guinea : National Holiday

@@ -1,0 +1,3 @@
+Angola : Peace Day
+Senegal : National Holiday
+Taiwan : Children's Day

@@ -1,0 +1,3 @@
+Burundi : Ntaryamira Day
+Cocos (Keeling) Islands : Self Determination Day
+Thailand : Chakri Memorial Day

@@ -1,0 +1,3 @@
+Mozambique : Women’s Day
+Rwanda : Genocide Memorial Day
+Tanzania : Karume Day

@@ -1,0 +1,1 @@
+<Fr> Liberia : Fast and Prayer Day

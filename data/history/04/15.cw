@@ -1,0 +1,2 @@
+<Mo> St. Helena : Queen's Birthday
+Thailand : Songkran Festival

@@ -1,0 +1,2 @@
+<Th> Iceland : First Day of Summer
+<Mo> St. Helena : Queen's Birthday

@@ -1,0 +1,3 @@
+Brazil : Tiradentes' Day
+<Th> Iceland : First Day of Summer
+<Mo> St. Helena : Queen's Birthday

@@ -1,0 +1,1 @@
+<Th> Iceland : First Day of Summer

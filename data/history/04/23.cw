@@ -1,0 +1,2 @@
+<Th> Iceland : First Day of Summer
+Turkey : National Sovereignty and Children's Day

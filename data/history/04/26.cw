@@ -1,0 +1,1 @@
+Tanzania : Union Day

@@ -1,0 +1,3 @@
+Barbados : National Heroes Day
+Gibraltar : Workers Memorial Day
+Wallis and Futuna : Saint Pierre Chanel Day

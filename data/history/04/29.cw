@@ -1,0 +1,1 @@
+Japan : Showa Day

@@ -1,0 +1,1 @@
+Vietnam : Day of liberating the South for national reunification

@@ -1,0 +1,8 @@
+Bulgaria : St. George's Day
+<Mo> Guernsey : Early May bank holiday
+<Mo> Ireland : First Monday in May
+<Mo> Isle of Man : Early May bank holiday
+<Mo> Jersey : Early May bank holiday
+<Mo> Montserrat : Labour Day
+<Mo> St. Kitts & Nevis : Labour Day
+<Mo> United Kingdom : Early May bank holiday

@@ -1,0 +1,1 @@
+Western Sahara : May 20 Revolution

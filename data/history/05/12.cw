@@ -1,0 +1,1 @@
+Georgia : Saint Andrew the First-Called Day

@@ -1,0 +1,3 @@
+Liberia : National Unification Day
+Malawi : Kamuzu Day
+Paraguay : Independence Day

@@ -1,0 +1,2 @@
+<Mo> Cayman Islands : Discovery Day
+South Sudan : SPLA Day

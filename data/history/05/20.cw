@@ -1,0 +1,2 @@
+Cameroon : National Day
+<Mo> Cayman Islands : Discovery Day

@@ -1,0 +1,2 @@
+Martinique : Abolition of Slavery
+Montenegro : Independence Day

@@ -1,0 +1,7 @@
+<Fr> Bahamas : Randol Fawkes Labour Day
+<Mo> Cook Islands : Queen's Birthday
+<Mo> Ireland : First Monday in June
+<Mo> Malaysia : Yang di-Pertuan Agong's Birthday
+Malta : June 7th
+<Mo> New Zealand : King's Birthday
+Peru : Battle of Arica and Flag Day

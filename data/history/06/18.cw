@@ -1,0 +1,3 @@
+<Mo> Bermuda : National Heroes Day
+<Mo> Gibraltar : Queen's Birthday
+Seychelles : National Holiday

@@ -1,0 +1,1 @@
+Djibouti : Independence Day

@@ -1,0 +1,1 @@
+Ukraine : Constitution Day

@@ -1,0 +1,2 @@
+<Tu> St. Vincent & Grenadines : Carnival Tuesday
+<Tu> Zambia : Unity Day

@@ -1,0 +1,3 @@
+Argentina : Independence Day
+<Mo> Colombia : Virgin of Chiquinquirá
+South Sudan : Independence Day

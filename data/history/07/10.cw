@@ -1,0 +1,3 @@
+Bahamas : Independence Day
+<Mo> Colombia : Virgin of Chiquinquirá
+<Fr> St. Lucia : Carnival

@@ -1,0 +1,2 @@
+<Mo> Colombia : Virgin of Chiquinquirá
+<Fr> St. Lucia : Carnival

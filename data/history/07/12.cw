@@ -1,0 +1,3 @@
+<Mo> Colombia : Virgin of Chiquinquirá
+São Tomé & Príncipe : Independence Day
+<Fr> St. Lucia : Carnival

@@ -1,0 +1,3 @@
+<Mo> Colombia : Virgin of Chiquinquirá
+Montenegro : Statehood Day
+<Fr> St. Lucia : Carnival

@@ -1,0 +1,5 @@
+<Mo> Botswana : President’s Day
+<Tu> Botswana : President’s Day Holiday
+<Mo> Japan : Marine Day
+<Mo> Puerto Rico : Birthday of Don Luis Muñoz Rivera
+Uruguay : Constitution Day

@@ -1,0 +1,3 @@
+Egypt : Revolution Day
+Peru : Peruvian Air Force Day
+<Mo> U.S. Virgin Islands : Hurricane Supplication Day

@@ -1,0 +1,3 @@
+Cuba : Commemoration of the Assault of the Moncada garrison
+Liberia : Independence Day
+<Mo> U.S. Virgin Islands : Hurricane Supplication Day

@@ -1,0 +1,3 @@
+Peru : Independence Day
+Sri Lanka : Esala Full Moon Poya Day
+Wallis and Futuna : Territory Day

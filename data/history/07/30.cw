@@ -1,0 +1,3 @@
+Kingdom of Morocco : Feast of the Throne
+South Sudan : Martyrs Day
+Vanuatu : Independence Day

@@ -1,0 +1,5 @@
+Central African Republic : Independence Day
+<Mo> Grenada : Carnival Monday
+<Tu> Grenada : Carnival Tuesday
+<Mo> Zimbabwe : Heroes' Day
+<Tu> Zimbabwe : Defence Forces Day

@@ -1,0 +1,2 @@
+<Mo> Colombia : Assumption
+Indonesia : Independence Day

@@ -1,0 +1,2 @@
+<Mo> Colombia : Assumption
+Kingdom of Morocco : Youth Day

@@ -1,0 +1,3 @@
+Liberia : Flag Day
+People's Republic of Bangladesh : Krishna Janmashtami
+Ukraine : Independence Day

@@ -1,0 +1,6 @@
+Bosnia and Herzegovina : Assumption
+Georgia : Saint Mary's Day
+<Mo> Gibraltar : Late Summer Bank Holiday
+<Mo> Jersey : Summer Bank Holiday
+<Mo> Philippines : National Heroes' Day
+<Mo> St. Helena : August Bank Holiday

@@ -1,0 +1,10 @@
+<Mo> American Samoa : Labour Day
+<Mo> Bermuda : Labour Day
+<Mo> Canada : Labour Day
+Eritrea : Revolution Day
+<Mo> Guam : Labour Day
+<Mo> Puerto Rico : Labour Day
+<Mo> Swaziland : Umhlanga Reed Dance
+<Mo> U.S. Virgin Islands : Labour Day
+<Mo> United States of America : Labour Day
+Uzbekistan : Independence Day

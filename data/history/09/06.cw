@@ -1,0 +1,11 @@
+<Mo> American Samoa : Labour Day
+<Mo> Bermuda : Labour Day
+Bulgaria : Unification Day
+<Mo> Canada : Labour Day
+<Mo> Guam : Labour Day
+<Mo> Puerto Rico : Labour Day
+São Tomé & Príncipe : Armed Forces Day
+Swaziland : Independence Day
+<Mo> Swaziland : Umhlanga Reed Dance
+<Mo> U.S. Virgin Islands : Labour Day
+<Mo> United States of America : Labour Day

@@ -1,0 +1,3 @@
+Andorra : Our Lady of Meritxell
+Macedonia : Independence Day
+Malta : Victory Day

@@ -1,0 +1,2 @@
+Ecuador : Independence of Guayaquil
+Gibraltar : Gibraltar National Day

@@ -1,0 +1,1 @@
+Cape Verde : National Day

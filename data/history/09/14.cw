@@ -1,0 +1,1 @@
+Nicaragua : Battle of San Jacinto

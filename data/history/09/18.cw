@@ -1,0 +1,3 @@
+Chile : National holiday
+<Mo> Japan : Respect-for-the-Aged Day
+<Su> Switzerland : Federal Day of Thanksgiving, Repentance and Prayer

@@ -1,0 +1,2 @@
+<Mo> Japan : Respect-for-the-Aged Day
+<Su> Switzerland : Federal Day of Thanksgiving, Repentance and Prayer

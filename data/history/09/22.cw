@@ -1,0 +1,2 @@
+Bulgaria : Independence Day
+Republic of Mali : Independence Day

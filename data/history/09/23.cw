@@ -1,0 +1,1 @@
+Saudi Arabia : National Day

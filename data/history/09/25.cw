@@ -1,0 +1,2 @@
+Mozambique : Defense Force’s Day
+<Fr> Turks & Caicos Islands : National Youth Day

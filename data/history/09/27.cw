@@ -1,0 +1,1 @@
+<Fr> Turks & Caicos Islands : National Youth Day

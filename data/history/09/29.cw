@@ -1,0 +1,2 @@
+Paraguay : Boqueron Battle Victory Day
+<Fr> Turks & Caicos Islands : National Youth Day

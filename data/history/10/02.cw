@@ -1,0 +1,4 @@
+China : National Day
+Guinea : Independence Day
+India : Gandhi Jayanti
+<Mo> St. Lucia : Thanksgiving

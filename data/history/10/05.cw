@@ -1,0 +1,2 @@
+<Mo> St. Lucia : Thanksgiving
+Vanuatu : Constitution Day

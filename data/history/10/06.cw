@@ -1,0 +1,3 @@
+Christmas Island : Territory Day
+Egypt : Armed Forces Day
+<Mo> St. Lucia : Thanksgiving

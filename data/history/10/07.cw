@@ -1,0 +1,1 @@
+<Mo> St. Lucia : Thanksgiving

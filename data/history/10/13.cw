@@ -1,0 +1,12 @@
+<Mo> American Samoa : Columbus Day
+<Mo> Belize : Indigenous People’s Resistance Day
+Burundi : Rwagasore Day
+<Mo> Colombia : Columbus Day
+<Mo> Guam : Columbus Day
+<Mo> Japan : Sports Day
+<Mo> Norfolk Island : Norfolk Island Agricultural Show
+<Mo> Puerto Rico : Columbus Day
+Thailand : King Bhumibol Adulyadej Memorial Day
+<Mo> Turks & Caicos Islands : National Heritage Day
+<Mo> U.S. Virgin Islands : Virgin Islands–Puerto Rico Friendship Day
+<Mo> United States of America : Columbus Day

@@ -1,0 +1,2 @@
+<Mo> Colombia : Columbus Day
+<Mo> Jamaica : National Heroes Day

@@ -1,0 +1,2 @@
+Albania : Mother Teresa Day
+<Mo> Jamaica : National Heroes Day

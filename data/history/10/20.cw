@@ -1,0 +1,3 @@
+Guatemala : Revolution Day
+<Mo> Jamaica : National Heroes Day
+Kenya : Mashujaa Day

@@ -1,0 +1,3 @@
+Burundi : Ndadaye Day
+Honduras : Armed forces Day
+<Mo> Jamaica : National Heroes Day

@@ -1,0 +1,1 @@
+<Mo> New Zealand : Labour Day

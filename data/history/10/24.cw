@@ -1,0 +1,2 @@
+<Mo> New Zealand : Labour Day
+Zambia : Independence Day

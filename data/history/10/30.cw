@@ -1,0 +1,1 @@
+<Mo> Ireland : Last Monday in October

@@ -1,0 +1,2 @@
+<Mo> Ireland : Last Monday in October
+Slovenia : Reformation Day

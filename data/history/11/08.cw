@@ -1,0 +1,2 @@
+Sri Lanka : Deepavali Festival Day
+<Mo> Tonga : Constitutional Day

@@ -1,0 +1,2 @@
+Azerbaijan : Flag Day
+Pakistan : Iqbal Day

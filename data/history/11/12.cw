@@ -1,0 +1,3 @@
+Azerbaijan : Constitution Day
+<Mo> Colombia : Independence of Cartagena
+Comoros : Maore Day

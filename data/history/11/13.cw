@@ -1,0 +1,1 @@
+<Mo> Colombia : Independence of Cartagena

@@ -1,0 +1,2 @@
+<Mo> Colombia : Independence of Cartagena
+Guinea-Bissau : Readjustment Movement Day

@@ -1,0 +1,4 @@
+Brazil : Republic Day
+<Mo> Colombia : Independence of Cartagena
+<Mo> Mexico : Revolution Day
+Republic of Côte d'Ivoire : National Peace Day

@@ -1,0 +1,2 @@
+<Mo> Colombia : Independence of Cartagena
+<Mo> Mexico : Revolution Day

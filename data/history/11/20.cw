@@ -1,0 +1,3 @@
+Brazil : Black Awareness Day
+French Polynesia : Maori New Year
+<Mo> Mexico : Revolution Day

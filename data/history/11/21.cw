@@ -1,0 +1,1 @@
+<Mo> Mexico : Revolution Day

@@ -1,0 +1,3 @@
+Albania : Liberation Day
+Liberia : William Tubman's Birthday
+<We> Norfolk Island : Thanksgiving Day

@@ -1,0 +1,4 @@
+Barbados : Independence Day
+<We> Norfolk Island : Thanksgiving Day
+Philippines : Bonifacio Day
+Romania : St Andrew's Day

@@ -1,0 +1,3 @@
+Central African Republic : Republic Day
+<Fr> Ghana : Farmers Day
+Romania : National holiday

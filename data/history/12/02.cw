@@ -1,0 +1,2 @@
+<Fr> Ghana : Farmers Day
+United Arab Emirates : National Day

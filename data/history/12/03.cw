@@ -1,0 +1,1 @@
+<Fr> Ghana : Farmers Day

@@ -1,0 +1,2 @@
+<Fr> Ghana : Farmers Day
+Thailand : King Bhumibol Adulyadej's Birthday

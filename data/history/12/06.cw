@@ -1,0 +1,3 @@
+Åland Islands : Independence Day
+Finland : Independence Day
+<Fr> Ghana : Farmers Day

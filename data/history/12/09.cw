@@ -1,0 +1,3 @@
+Antigua & Barbuda : V.C Bird Day
+Peru : Battle of Ayacucho
+Tanzania : Independence Day

@@ -1,0 +1,2 @@
+Namibia : Human Rights Day
+Thailand : Constitution Day

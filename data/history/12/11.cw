@@ -1,0 +1,1 @@
+Burkina Faso : Proclamation of the Republic

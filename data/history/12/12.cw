@@ -1,0 +1,1 @@
+Kenya : Jamhuri Day

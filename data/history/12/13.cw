@@ -1,0 +1,2 @@
+Malta : Republic Day
+St. Lucia : National Day

@@ -1,0 +1,3 @@
+Bahrain : National Day
+Kazakhstan : Independence Day
+South Africa : Day of Reconciliation

@@ -1,0 +1,2 @@
+Bahrain : Accession Day
+People's Republic of Bangladesh : Victory Day

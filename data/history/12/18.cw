@@ -1,0 +1,1 @@
+Republic of the Niger : Republic Day

@@ -1,0 +1,2 @@
+Anguilla : National Heroes and Heroines Day
+Sudan : Revolution Day

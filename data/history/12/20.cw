@@ -1,0 +1,2 @@
+Panama : National Mourning Day
+Réunion : Abolition of Slavery

@@ -1,0 +1,1 @@
+São Tomé & Príncipe : São Tomé Day

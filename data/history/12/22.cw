@@ -1,0 +1,1 @@
+Zimbabwe : Unity Day

@@ -1,0 +1,1 @@
+Sri Lanka : Unduvap Full Moon Poya Day

@@ -1,0 +1,2 @@
+Vanuatu : Public Holiday
+Vatican City : St. John

@@ -1,0 +1,2 @@
+South Sudan : Republic Day
+Swaziland : Incwala Festival
