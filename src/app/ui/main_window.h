@@ -171,6 +171,9 @@ private:
     void StartCheckTimer();
     void ReportLoadProblems();
     void AskPendingPassedItems();
+    // The offer of passed items was answered: the reminders it offered that
+    // are still in the past leave the list.
+    void DeleteAnsweredReminds();
     void OpenAndPlay(const std::string& path);
     void ReportSoundError(const std::string& path, const std::string& message);
 

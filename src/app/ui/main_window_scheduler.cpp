@@ -118,13 +118,27 @@ void MainWindow::AskPendingPassedItems()
     if (Windows().Showing(WindowId::InformationBox))
         return;
     passedOfferPending_ = false;
-    if (ShowInformation(Text(PassedItemsQuestion(Language)), true) != QDialog::Accepted)
+    const bool accepted = ShowInformation(Text(PassedItemsQuestion(Language)), true) == QDialog::Accepted;
+    // Reminders missed while the program ran leave the list only now, and
+    // only those still in the past: the clock may have jumped back meanwhile.
+    DeleteAnsweredReminds();
+    if (!accepted)
         return;
     auto* passed = Windows().Get<PassedReminders>(WindowId::PassedReminders);
     passed->PassedItems = &Store->PassedItems;
     passed->Language = &Language;
     passed->OnShowItem = [this](int row) { ShowPassedItem(row); };
+    passed->OnClosed = [this] { DeleteAnsweredReminds(); };
     passed->show();
+}
+
+void MainWindow::DeleteAnsweredReminds()
+{
+    const RemindDeletion deleted = DeleteReminds(*Store, Checker->OfferAnswered(clock_.Now()));
+    if (deleted.Deleted > 0)
+        RefreshRemindListIfShown();
+    if (deleted.Error.Failed())
+        ShowNotice(this, QStringLiteral("Remind.cw: ") + Text(deleted.Error.Message));
 }
 
 void MainWindow::ShowPassedItem(int row)

@@ -126,6 +126,9 @@ void PassedReminders::btnShowClick()
 
 void PassedReminders::done(int result)
 {
-    if (frame_->CloseQuery(result))
-        QDialog::done(result);
+    if (!frame_->CloseQuery(result))
+        return;
+    QDialog::done(result);
+    if (OnClosed)
+        OnClosed();
 }

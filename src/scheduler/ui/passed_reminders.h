@@ -30,6 +30,9 @@ public:
 
     // Show Item for a row of the list (always a row of PassedItems).
     std::function<void(int row)> OnShowItem;
+    // Runs once the window has closed: items that joined the open list
+    // were answered by closing it.
+    std::function<void()> OnClosed;
 
     void FillPassedGrid();
 
