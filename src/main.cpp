@@ -2,7 +2,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/instance_lock.h"
-#include "platform/media_audio_output.h"
+#include "platform/process_audio_output.h"
 #include "platform/session_end.h"
 #include "platform/system_tray_icon.h"
 #include "platform/x11_hot_key_grabber.h"
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
         ShowErrorMessage(nullptr, mainWindow->CreationError());
         return 1;
     }
-    mainWindow->Audio = std::make_unique<MediaAudioOutput>();
+    mainWindow->Audio = std::make_unique<ProcessAudioOutput>(ProcessAudioOutput::DefaultPlayer());
 
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, mainWindow.get(), &MainWindow::OnSessionEnding);
 

@@ -27,6 +27,19 @@ QMediaPlayer* MediaAudioOutput::Player()
                     OnError(path_, text.isEmpty() ? std::string("The sound cannot be played")
                                                   : text.toStdString());
                 });
+        // Sound flows once the player plays and its first buffers are in.
+        const auto started = [this] {
+            if (player_->playbackState() == QMediaPlayer::PlayingState
+                && player_->mediaStatus() == QMediaPlayer::BufferedMedia && !std::exchange(started_, true)
+                && OnStarted)
+                OnStarted();
+        };
+        connect(player_, &QMediaPlayer::playbackStateChanged, this, started);
+        connect(player_, &QMediaPlayer::mediaStatusChanged, this, started);
+        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia && OnFinished)
+                OnFinished();
+        });
     }
     return player_;
 }
@@ -50,6 +63,7 @@ void MediaAudioOutput::Open(const std::string& path)
 
 void MediaAudioOutput::Play()
 {
+    started_ = false;
     if (!path_.empty())
         Player()->play();
 }
