@@ -5,6 +5,7 @@
 //   build/bench/window_open_bench            (offscreen, or xvfb-run -a for X11)
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
+#include "platform/minute_timer.h"
 #include "settings/app_settings.h"
 #include "settings/settings_files.h"
 

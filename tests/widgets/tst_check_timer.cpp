@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 #include "platform/fake_audio_output.h"
 #include "platform/fake_clock.h"
+#include "platform/minute_timer.h"
 #include "scheduler/ui/passed_reminders.h"
 #include "scheduler/ui/remind_alert.h"
 #include "settings/settings_files.h"

@@ -3,6 +3,7 @@
 #include "app/ui/quit_question.h"
 #include "platform/folders.h"
 #include "platform/hot_key_grabber.h"
+#include "platform/minute_timer.h"
 #include "platform/tray_icon.h"
 #include "settings/language_file.h"
 #include "settings/language_ids.h"
@@ -91,9 +92,10 @@ void MainWindow::FormCreate()
     ShutdownAction = 0;
     SessionEnding = false;
 
-    checkTimer = new QTimer(this);
-    checkTimer->setInterval(2000);
-    connect(checkTimer, &QTimer::timeout, this, &MainWindow::CheckTimerTick);
+    // The checks are minute-grained: they run at the start of every minute
+    // and at once when the clock is set or the computer wakes.
+    checkTimer = new MinuteTimer(this);
+    connect(checkTimer, &MinuteTimer::timeout, this, &MainWindow::CheckTimerTick);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -212,6 +214,11 @@ void MainWindow::LayoutSettingsWindow() {}
 void MainWindow::StartCheckTimer()
 {
     checkTimer->start();
+    // The first check runs right after start-up, not at the next minute.
+    QTimer::singleShot(0, this, [this] {
+        if (checkTimer->isActive())
+            CheckTimerTick();
+    });
 }
 
 void MainWindow::ReportLoadProblems()

@@ -17,6 +17,7 @@
 #include <vector>
 
 class HotKeyGrabber;
+class MinuteTimer;
 class QMenu;
 class QTimer;
 class TrayIcon;
@@ -61,7 +62,7 @@ public:
     // showing; false when today has none. Set where that window is defined.
     std::function<bool()> LoadTodayHolidays;
 
-    QTimer* checkTimer = nullptr;
+    MinuteTimer* checkTimer = nullptr; // the start of every minute, and every change of the clock
     QTimer* cycleIconTimer = nullptr; // 600 ms, swaps the tray icon's frames during alerts
     QMenu* commandMenu = nullptr;     // the tray icon's command menu
     TrayIcon* trayIcon = nullptr;

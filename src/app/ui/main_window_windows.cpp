@@ -13,6 +13,8 @@
 #include "scheduler/ui/passed_reminders.h"
 #include "ui/information_box.h"
 
+#include <QTimer>
+
 namespace {
 
 // A window that works on the program's shared state.
@@ -41,7 +43,18 @@ void MainWindow::DefineWindows()
     DefineProgramWindow<RemindList>(this, WindowId::RemindList);
     DefineProgramWindow<EverydayList>(this, WindowId::EverydayList);
     DefineProgramWindow<BirthdayList>(this, WindowId::BirthdayList);
-    DefineChildWindow<InformationBox>(this, WindowId::InformationBox);
+    Windows().Define(
+        WindowId::InformationBox,
+        [this] {
+            auto* box = new InformationBox(this);
+            // What waited for the box (the offer of passed items) is asked
+            // as soon as it closes, not at the next check.
+            connect(box, &QDialog::finished, this, [this] {
+                QTimer::singleShot(0, this, [this] { AskPendingPassedItems(); });
+            });
+            return box;
+        },
+        InformationBox::LanguageBindings(), InformationBox::ColorBindings());
     DefineChildWindow<QuitQuestion>(this, WindowId::QuitQuestion);
     DefineChildWindow<PassedReminders>(this, WindowId::PassedReminders);
 }
