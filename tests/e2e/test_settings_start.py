@@ -47,8 +47,11 @@ class SettingsStartTest(unittest.TestCase):
             self.assertEqual(s.stop(), 0)
             after = decode(s.read_data("Settings.cw"))
             # The window manager has the last word on the position saved at exit.
+            # The first check runs right after start-up: it did the day's
+            # birthday check and the minute's work.
             expected = dict(DEFAULTS, DblClickAction=13, MainLeft=after["MainLeft"],
-                            MainTop=after["MainTop"])
+                            MainTop=after["MainTop"], BirthdayCheckMonth=3, BirthdayCheckDay=14,
+                            LastCheckHour=after["LastCheckHour"], LastCheckMinute=after["LastCheckMinute"])
             self.assertEqual(after, expected)
 
 
