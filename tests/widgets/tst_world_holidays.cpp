@@ -220,6 +220,13 @@ void WorldHolidaysTest::trayCommandReportsAnEmptyDayAndRaisesAnOpenWindow()
     QVERIFY(window->isVisible());
     QCOMPARE(form->findChildren<WorldHolidaysWindow*>().size(), 1);
     QCOMPARE(window->lblHoliday->text(), QStringLiteral("Only Day"));
+
+    // The day's file has changed meanwhile: the open window shows what the
+    // command just loaded, from its first entry.
+    WriteHistory("12/14", "Singleland : Only Day\nSecondland : Second Day\n");
+    form->RunCommand(TrayCommand::TodayHolidays);
+    QCOMPARE(window->windowTitle(), QStringLiteral("14 e39. e213 (1 e218 2)"));
+    QVERIFY(window->btnNext->isEnabled());
 }
 
 void WorldHolidaysTest::everyWayOfClosingWritesTheBox_data()
