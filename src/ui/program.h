@@ -61,6 +61,9 @@ public:
     // the text is dropped). QDialog::Accepted for Ok.
     virtual int ShowInformation(const QString& text, bool withCancel) = 0;
 
+    // Writes the settings files; a failure is reported in the Information box.
+    virtual void SaveSettings() = 0;
+
     // The shared player: plays a file that exists (SoundPlaying), stops it.
     virtual void PlaySoundFile(const std::string& path) = 0;
     virtual void StopSound() = 0;

@@ -76,7 +76,7 @@ public:
     bool ApplyLanguage();
 
     // Writes the settings files; a failure is reported in the Information box.
-    void SaveSettings();
+    void SaveSettings() override;
 
     // The tray icon cycles while alert-type windows are open; its menu is
     // detached meanwhile. One Stop for every Start.

@@ -11,6 +11,8 @@
 #include "editors/ui/remind_editor.h"
 #include "editors/ui/remind_list.h"
 #include "scheduler/ui/passed_reminders.h"
+#include "tools/ui/world_holidays_window.h"
+#include "tools/world_holidays.h"
 #include "ui/information_box.h"
 
 #include <QTimer>
@@ -57,4 +59,14 @@ void MainWindow::DefineWindows()
         InformationBox::LanguageBindings(), InformationBox::ColorBindings());
     DefineChildWindow<QuitQuestion>(this, WindowId::QuitQuestion);
     DefineChildWindow<PassedReminders>(this, WindowId::PassedReminders);
+
+    DefineProgramWindow<WorldHolidaysWindow>(this, WindowId::WorldHolidays);
+    // The window is made only once a day has something to show.
+    LoadTodayHolidays = [this] {
+        TodayHolidays today = ::LoadTodayHolidays(ProgramFolder.toStdString(), Now());
+        if (today.Count() == 0)
+            return false;
+        Windows().Get<WorldHolidaysWindow>(WindowId::WorldHolidays)->SetHolidays(std::move(today));
+        return true;
+    };
 }
