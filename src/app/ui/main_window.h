@@ -2,6 +2,7 @@
 
 #include "app/tray_commands.h"
 #include "platform/clock.h"
+#include "platform/minute_timer.h"
 #include "scheduler/alert_orders.h"
 #include "scheduler/check_timer.h"
 #include "settings/color_scheme.h"
@@ -17,7 +18,6 @@
 #include <vector>
 
 class HotKeyGrabber;
-class MinuteTimer;
 class QMenu;
 class QTimer;
 class TrayIcon;
