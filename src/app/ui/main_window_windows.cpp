@@ -11,6 +11,7 @@
 #include "editors/ui/remind_editor.h"
 #include "editors/ui/remind_list.h"
 #include "scheduler/ui/passed_reminders.h"
+#include "settings/ui/settings_window.h"
 #include "ui/information_box.h"
 
 namespace {
@@ -44,4 +45,6 @@ void MainWindow::DefineWindows()
     DefineChildWindow<InformationBox>(this, WindowId::InformationBox);
     DefineChildWindow<QuitQuestion>(this, WindowId::QuitQuestion);
     DefineChildWindow<PassedReminders>(this, WindowId::PassedReminders);
+    DefineProgramWindow<SettingsWindow>(this, WindowId::Settings);
+    RedrawDesktopCalendar = [this] { DrawDesktopCalendar(); };
 }
