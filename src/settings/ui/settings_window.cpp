@@ -77,10 +77,11 @@ SettingsWindow::SettingsWindow(Program& program)
         std::pair{"lblGeneral", QStringLiteral("General")},
         std::pair{"lblCalendar", QStringLiteral("DeskTop Calendar")},
         std::pair{"lblSound", QStringLiteral("Sound / Language")}};
-    const std::array<int, SettingsGroupCount> lefts = {12, 150, 296};
+    const std::array<int, SettingsGroupCount> lefts = {8, 138, 308};
+    const std::array<int, SettingsGroupCount> widths = {120, 160, 128};
     for (int i = 0; i < SettingsGroupCount; ++i) {
         QLabel* label = MakeLabel(grBoxGroups, labels[std::size_t(i)].first, labels[std::size_t(i)].second,
-                                  QRect(lefts[std::size_t(i)], 18, 134, 18));
+                                  QRect(lefts[std::size_t(i)], 18, widths[std::size_t(i)], 18));
         QFont plain = label->font();
         plain.setBold(false);
         label->setFont(plain);
@@ -95,8 +96,8 @@ SettingsWindow::SettingsWindow(Program& program)
     lblGeneral = groupLabels_[0];
     lblCalendar = groupLabels_[1];
     lblSound = groupLabels_[2];
-    MakeLabel(grBoxGroups, "lblSeparator01", QStringLiteral("|"), QRect(143, 18, 6, 18));
-    MakeLabel(grBoxGroups, "lblSeparator02", QStringLiteral("|"), QRect(289, 18, 6, 18));
+    MakeLabel(grBoxGroups, "lblSeparator01", QStringLiteral("|"), QRect(130, 18, 6, 18));
+    MakeLabel(grBoxGroups, "lblSeparator02", QStringLiteral("|"), QRect(300, 18, 6, 18));
 
     BuildGeneralGroup();
     BuildCalendarGroup();
@@ -145,7 +146,10 @@ QCheckBox* SettingsWindow::AddCheckBox(QWidget* group, const char* box, const ch
     auto* check = new QCheckBox(group);
     check->setObjectName(QLatin1String(box));
     check->setGeometry(left, top, 16, 18);
-    QLabel* caption = MakeLabel(group, label, text, QRect(left + 18, top, width - 18, 18));
+    // Two lines, so that longer languages wrap instead of being cut.
+    QLabel* caption = MakeLabel(group, label, text, QRect(left + 18, top + 1, width - 18, 32));
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelClick::Connect(caption, [check] {
         if (check->isEnabled())
             check->click();
@@ -161,14 +165,14 @@ void SettingsWindow::BuildGeneralGroup()
                              QRect(36, GroupTop, GroupWidth, GroupHeight));
     QGroupBox* others = MakeGroup(grBoxGeneral, "grBoxOthers", QStringLiteral(" Main "), QRect(8, 18, 212, 238));
     AddCheckBox(others, "chBoxHotKeys", "lblHotKeys", QStringLiteral("Use hot keys"), 8, 22, 196);
-    chBoxAnimation = AddCheckBox(others, "chBoxAnimation", "lblAnimation", QStringLiteral("Use animation"), 8, 46, 196);
+    chBoxAnimation = AddCheckBox(others, "chBoxAnimation", "lblAnimation", QStringLiteral("Use animation"), 8, 54, 196);
     connect(chBoxAnimation, &QCheckBox::clicked, this, &SettingsWindow::chBoxAnimationClick);
     AddCheckBox(others, "chBoxShowHistory", "lblShowHistory", QStringLiteral("Show world holidays at startup"), 8,
-                70, 196);
+                88, 196);
     AddCheckBox(others, "chBoxDontAskAtClosing", "lblDontAskAtClosing", QStringLiteral("Don't ask when exiting"),
-                8, 94, 196);
-    MakeLabel(others, "lblDblClick", QStringLiteral("When icon double click"), QRect(8, 138, 196, 18));
-    cmbDblClick = MakeList(others, "cmbDblClick", QRect(8, 158, 196, 24));
+                8, 122, 196);
+    MakeLabel(others, "lblDblClick", QStringLiteral("When icon double click"), QRect(8, 164, 196, 18));
+    cmbDblClick = MakeList(others, "cmbDblClick", QRect(8, 184, 196, 24));
     for (const std::string& text : ListItemTexts(LanguageTable::BuiltInEnglish(), DblClickActionEntries))
         cmbDblClick->addItem(Text(text));
     cmbDblClick->setMaxVisibleItems(DblClickActionCount);
@@ -176,13 +180,14 @@ void SettingsWindow::BuildGeneralGroup()
 
     grBoxStyles = MakeGroup(grBoxGeneral, "grBoxStyles", QStringLiteral(" Styles "), QRect(226, 18, 211, 238));
     for (int i = 0; i < SchemeButtonCount; ++i) {
-        const int left = 8 + (i / 3) * 100;
+        const int left = 8 + (i / 3) * 72;
         const int top = 22 + (i % 3) * 24;
         auto* button = new QRadioButton(grBoxStyles);
         button->setObjectName(QLatin1String(SchemeButtonNames[std::size_t(i)]));
         button->setGeometry(left, top, 16, 18);
         QLabel* label = MakeLabel(grBoxStyles, SchemeLabelNames[std::size_t(i)],
-                                  QLatin1String(SchemeTexts[std::size_t(i)]), QRect(left + 18, top, 78, 18));
+                                  QLatin1String(SchemeTexts[std::size_t(i)]),
+                                  QRect(left + 18, top, i < 3 ? 52 : 105, 18));
         LabelClick::Connect(label, [button] {
             if (!button->isChecked())
                 button->click();
@@ -210,15 +215,15 @@ void SettingsWindow::BuildCalendarGroup()
 {
     grBoxCalendar = MakeGroup(this, "grBoxCalendar", QStringLiteral(" Desktop calendar settings "),
                               QRect(36, GroupTop, GroupWidth, GroupHeight));
-    QGroupBox* main = MakeGroup(grBoxCalendar, "grBoxMain", QStringLiteral(" Main "), QRect(8, 18, 212, 140));
-    AddCheckBox(main, "chBoxShowCalendar", "lblShowCalendar", QStringLiteral("Show calendar on desktop"), 8, 20,
+    QGroupBox* main = MakeGroup(grBoxCalendar, "grBoxMain", QStringLiteral(" Main "), QRect(8, 18, 212, 238));
+    AddCheckBox(main, "chBoxShowCalendar", "lblShowCalendar", QStringLiteral("Show calendar on desktop"), 8, 22,
                 196);
-    AddCheckBox(main, "chBoxStayOnTop", "lblStayOnTop", QStringLiteral("Stay on top"), 8, 43, 196);
-    AddCheckBox(main, "chBoxShowYear", "lblShowYear", QStringLiteral("Show year"), 8, 66, 196);
-    AddCheckBox(main, "chBoxShowMonth", "lblShowMonth", QStringLiteral("Show month"), 8, 89, 196);
-    AddCheckBox(main, "chBoxShowDaysOfWeek", "lblShowDaysOfWeek", QStringLiteral("Show days of week"), 8, 112, 196);
+    AddCheckBox(main, "chBoxStayOnTop", "lblStayOnTop", QStringLiteral("Stay on top"), 8, 58, 196);
+    AddCheckBox(main, "chBoxShowYear", "lblShowYear", QStringLiteral("Show year"), 8, 94, 196);
+    AddCheckBox(main, "chBoxShowMonth", "lblShowMonth", QStringLiteral("Show month"), 8, 130, 196);
+    AddCheckBox(main, "chBoxShowDaysOfWeek", "lblShowDaysOfWeek", QStringLiteral("Show days of week"), 8, 166, 196);
 
-    QGroupBox* colors = MakeGroup(grBoxCalendar, "grBoxColors", QStringLiteral(" Colors "), QRect(226, 18, 211, 140));
+    QGroupBox* colors = MakeGroup(grBoxCalendar, "grBoxColors", QStringLiteral(" Colors "), QRect(226, 18, 211, 138));
     const std::array<std::pair<const char*, QString>, 4> labels = {
         std::pair{"lblMontYearColor", QStringLiteral("Month/Year")},
         std::pair{"lblDaysOfWeekColor", QStringLiteral("Days of week")},
@@ -226,26 +231,27 @@ void SettingsWindow::BuildCalendarGroup()
         std::pair{"lblTodayColor", QStringLiteral("Today")}};
     const std::span<const SettingsColorBox> rules = CalendarColorBoxes();
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        const int top = 20 + int(i) * 29;
-        MakeLabel(colors, labels[i].first, labels[i].second, QRect(8, top + 3, 94, 18));
+        const int top = 18 + int(i) * 29;
+        QLabel* label = MakeLabel(colors, labels[i].first, labels[i].second, QRect(8, top - 2, 92, 28));
+        label->setWordWrap(true);
         QComboBox* box = MakeColorBox(colors, rules[i].Control);
-        box->setGeometry(104, top, 99, 24);
+        box->setGeometry(102, top, 101, 24);
         connect(box, &QComboBox::activated, this,
                 [this, rule = &rules[i]](int index) { CalendarColorBoxChange(*rule, index); });
     }
 
-    QGroupBox* font = MakeGroup(grBoxCalendar, "grBoxFont", QStringLiteral(" Font "), QRect(8, 162, 429, 94));
-    MakeLabel(font, "lblName", QStringLiteral("Name"), QRect(8, 20, 250, 18));
-    cmbCalendarFont = MakeList(font, "cmbCalendarFont", QRect(8, 38, 250, 24));
+    QGroupBox* font = MakeGroup(grBoxCalendar, "grBoxFont", QStringLiteral(" Font "), QRect(226, 158, 211, 98));
+    MakeLabel(font, "lblName", QStringLiteral("Name"), QRect(8, 21, 62, 18));
+    cmbCalendarFont = MakeList(font, "cmbCalendarFont", QRect(70, 18, 133, 24));
     cmbCalendarFont->addItems(QFontDatabase::families()); // sorted already
     connect(cmbCalendarFont, &QComboBox::activated, this, &SettingsWindow::cmbCalendarFontChange);
-    MakeLabel(font, "lblSize", QStringLiteral("Size"), QRect(268, 20, 70, 18));
-    cmbSize = MakeList(font, "cmbSize", QRect(268, 38, 70, 24));
+    MakeLabel(font, "lblSize", QStringLiteral("Size"), QRect(8, 47, 62, 18));
+    cmbSize = MakeList(font, "cmbSize", QRect(70, 44, 60, 24));
     for (int size : CalendarFontSizes)
         cmbSize->addItem(QString::number(size));
     connect(cmbSize, &QComboBox::activated, this, &SettingsWindow::cmbSizeChange);
-    AddCheckBox(font, "chBoxBold", "lblBold", QStringLiteral("Bold"), 8, 68, 120);
-    AddCheckBox(font, "chBoxItalic", "lblItalic", QStringLiteral("Italic"), 140, 68, 120);
+    AddCheckBox(font, "chBoxBold", "lblBold", QStringLiteral("Bold"), 8, 72, 90);
+    AddCheckBox(font, "chBoxItalic", "lblItalic", QStringLiteral("Italic"), 104, 72, 99);
 }
 
 void SettingsWindow::BuildSoundLanguageGroup()
@@ -253,13 +259,13 @@ void SettingsWindow::BuildSoundLanguageGroup()
     grBoxSoundLanguage = MakeGroup(this, "grBoxSoundLanguage", QStringLiteral(" Sound / Language settings "),
                                    QRect(36, GroupTop, GroupWidth, GroupHeight));
     QGroupBox* sound = MakeGroup(grBoxSoundLanguage, "grBoxSound", QStringLiteral(" Sound "), QRect(8, 18, 429, 118));
-    AddCheckBox(sound, "chBoxTalk", "lblTalk", QStringLiteral("Tell time every hour"), 8, 22, 210);
-    AddCheckBox(sound, "chBoxTalkAtTime", "lblTalkAtTime", QStringLiteral("Tell time only"), 8, 46, 210);
-    MakeLabel(sound, "lblTalkFrom", QStringLiteral("from"), QRect(26, 79, 36, 18));
-    chBoxTalkFrom = MakeHourList(sound, "chBoxTalkFrom", QRect(62, 76, 52, 24));
-    MakeLabel(sound, "lblTalkTo", QStringLiteral("to"), QRect(118, 79, 26, 18));
-    chBoxTalkTo = MakeHourList(sound, "chBoxTalkTo", QRect(144, 76, 52, 24));
-    MakeLabel(sound, "lblTalkOclock", QStringLiteral("o'clock"), QRect(200, 79, 50, 18));
+    AddCheckBox(sound, "chBoxTalk", "lblTalk", QStringLiteral("Tell time every hour"), 8, 20, 236);
+    AddCheckBox(sound, "chBoxTalkAtTime", "lblTalkAtTime", QStringLiteral("Tell time only"), 8, 54, 236);
+    MakeLabel(sound, "lblTalkFrom", QStringLiteral("from"), QRect(26, 85, 36, 18));
+    chBoxTalkFrom = MakeHourList(sound, "chBoxTalkFrom", QRect(62, 82, 52, 24));
+    MakeLabel(sound, "lblTalkTo", QStringLiteral("to"), QRect(118, 85, 26, 18));
+    chBoxTalkTo = MakeHourList(sound, "chBoxTalkTo", QRect(144, 82, 52, 24));
+    MakeLabel(sound, "lblTalkOclock", QStringLiteral("o'clock"), QRect(200, 85, 50, 18));
     connect(chBoxTalkFrom, &QComboBox::activated, this, [this](int hour) {
         program_->Settings.TalkFrom = hour;
         Changed();
