@@ -181,9 +181,14 @@ void SettingsWindowTest::fontSizeRedrawsAndCancelRestoresIt()
     QCOMPARE(settings().CalendarFontSize, 18);
     QCOMPARE(redraws_, 1);
     QVERIFY(window_->btnApply->isEnabled());
+    // A check box of the calendar: live in the settings, redrawn at once.
+    QTest::mouseClick(child<QLabel>("lblShowCalendar"), Qt::LeftButton);
+    QVERIFY(!settings().ShowCalendar);
+    QCOMPARE(redraws_, 2);
     window_->btnCancel->click();
     QCOMPARE(settings().CalendarFontSize, 12);
-    QCOMPARE(redraws_, 2);
+    QVERIFY(settings().ShowCalendar);
+    QCOMPARE(redraws_, 3);
     QCOMPARE(stored(), settings());
 }
 

@@ -143,17 +143,17 @@ void TrayMenuTest::entriesFollowTheWindowsTheProgramHas()
     QMenu* menu = form_->commandMenu;
     emit menu->aboutToShow();
     for (const char* name : {"btnHelpTopics", "btnExit", "btnAddRemind", "btnAddDaily", "btnAddBirthday",
-                             "btnShowRemind", "btnShowDaily", "btnShowBirthday"})
+                             "btnShowRemind", "btnShowDaily", "btnShowBirthday", "btnSettings"})
         QVERIFY2(TrayMenuEntry(menu, name)->isEnabled(), name);
-    for (const char* name : {"btnShowAll", "btnSettings", "btnTodayHolidays", "btnAbout"})
+    for (const char* name : {"btnShowAll", "btnTodayHolidays", "btnAbout"})
         QVERIFY2(!TrayMenuEntry(menu, name)->isEnabled(), name);
     // Start-up and the menu make no window: each waits for its first use.
     for (int id = 1; id < WindowIdCount; ++id)
         QVERIFY2(!form_->Windows().Built(WindowId(id)), qPrintable(QString::number(id)));
     // A window the program gains later enables its entry by the time the menu opens.
-    StandIn(WindowId::Settings, new QDialog(form_.get()));
+    StandIn(WindowId::About, new QDialog(form_.get()));
     emit menu->aboutToShow();
-    QVERIFY(TrayMenuEntry(menu, "btnSettings")->isEnabled());
+    QVERIFY(TrayMenuEntry(menu, "btnAbout")->isEnabled());
 }
 
 void TrayMenuTest::defaultEntryFollowsTheDoubleClickSetting_data()

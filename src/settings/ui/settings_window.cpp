@@ -180,14 +180,14 @@ void SettingsWindow::BuildGeneralGroup()
 
     grBoxStyles = MakeGroup(grBoxGeneral, "grBoxStyles", QStringLiteral(" Styles "), QRect(226, 18, 211, 238));
     for (int i = 0; i < SchemeButtonCount; ++i) {
-        const int left = 8 + (i / 3) * 72;
+        const int left = 8 + (i / 3) * 76;
         const int top = 22 + (i % 3) * 24;
         auto* button = new QRadioButton(grBoxStyles);
         button->setObjectName(QLatin1String(SchemeButtonNames[std::size_t(i)]));
         button->setGeometry(left, top, 16, 18);
         QLabel* label = MakeLabel(grBoxStyles, SchemeLabelNames[std::size_t(i)],
                                   QLatin1String(SchemeTexts[std::size_t(i)]),
-                                  QRect(left + 18, top, i < 3 ? 52 : 105, 18));
+                                  QRect(left + 18, top, i < 3 ? 56 : 101, 18));
         LabelClick::Connect(label, [button] {
             if (!button->isChecked())
                 button->click();
