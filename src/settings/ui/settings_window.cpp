@@ -163,22 +163,25 @@ void SettingsWindow::BuildGeneralGroup()
 {
     grBoxGeneral = MakeGroup(this, "grBoxGeneral", QStringLiteral(" General settings "),
                              QRect(36, GroupTop, GroupWidth, GroupHeight));
-    QGroupBox* others = MakeGroup(grBoxGeneral, "grBoxOthers", QStringLiteral(" Main "), QRect(8, 18, 212, 238));
-    AddCheckBox(others, "chBoxHotKeys", "lblHotKeys", QStringLiteral("Use hot keys"), 8, 22, 196);
-    chBoxAnimation = AddCheckBox(others, "chBoxAnimation", "lblAnimation", QStringLiteral("Use animation"), 8, 54, 196);
+    QGroupBox* others = MakeGroup(grBoxGeneral, "grBoxOthers", QStringLiteral(" Main "), QRect(8, 18, 200, 238));
+    AddCheckBox(others, "chBoxHotKeys", "lblHotKeys", QStringLiteral("Use hot keys"), 8, 22, 184);
+    chBoxAnimation = AddCheckBox(others, "chBoxAnimation", "lblAnimation", QStringLiteral("Use animation"), 8, 54, 184);
     connect(chBoxAnimation, &QCheckBox::clicked, this, &SettingsWindow::chBoxAnimationClick);
     AddCheckBox(others, "chBoxShowHistory", "lblShowHistory", QStringLiteral("Show world holidays at startup"), 8,
-                88, 196);
+                88, 184);
     AddCheckBox(others, "chBoxDontAskAtClosing", "lblDontAskAtClosing", QStringLiteral("Don't ask when exiting"),
-                8, 122, 196);
-    MakeLabel(others, "lblDblClick", QStringLiteral("When icon double click"), QRect(8, 164, 196, 18));
-    cmbDblClick = MakeList(others, "cmbDblClick", QRect(8, 184, 196, 24));
+                8, 122, 184);
+    QLabel* dblClick =
+        MakeLabel(others, "lblDblClick", QStringLiteral("When icon double click"), QRect(8, 158, 184, 32));
+    dblClick->setWordWrap(true);
+    dblClick->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    cmbDblClick = MakeList(others, "cmbDblClick", QRect(8, 192, 184, 24));
     for (const std::string& text : ListItemTexts(LanguageTable::BuiltInEnglish(), DblClickActionEntries))
         cmbDblClick->addItem(Text(text));
     cmbDblClick->setMaxVisibleItems(DblClickActionCount);
     connect(cmbDblClick, &QComboBox::activated, this, &SettingsWindow::cmbDblClickChange);
 
-    grBoxStyles = MakeGroup(grBoxGeneral, "grBoxStyles", QStringLiteral(" Styles "), QRect(226, 18, 211, 238));
+    grBoxStyles = MakeGroup(grBoxGeneral, "grBoxStyles", QStringLiteral(" Styles "), QRect(214, 18, 223, 238));
     for (int i = 0; i < SchemeButtonCount; ++i) {
         const int left = 8 + (i / 3) * 76;
         const int top = 22 + (i % 3) * 24;
@@ -187,7 +190,7 @@ void SettingsWindow::BuildGeneralGroup()
         button->setGeometry(left, top, 16, 18);
         QLabel* label = MakeLabel(grBoxStyles, SchemeLabelNames[std::size_t(i)],
                                   QLatin1String(SchemeTexts[std::size_t(i)]),
-                                  QRect(left + 18, top, i < 3 ? 56 : 101, 18));
+                                  QRect(left + 18, top, i < 3 ? 56 : 113, 18));
         LabelClick::Connect(label, [button] {
             if (!button->isChecked())
                 button->click();
@@ -202,9 +205,9 @@ void SettingsWindow::BuildGeneralGroup()
                                                         QStringLiteral("Font color")};
     for (int i = 0; i < SchemeSlotCount; ++i) {
         const int top = 106 + i * 44;
-        MakeLabel(grBoxStyles, boxes[std::size_t(i)].second, texts[std::size_t(i)], QRect(8, top, 195, 18));
+        MakeLabel(grBoxStyles, boxes[std::size_t(i)].second, texts[std::size_t(i)], QRect(8, top, 207, 18));
         QComboBox* box = MakeColorBox(grBoxStyles, boxes[std::size_t(i)].first);
-        box->setGeometry(8, top + 18, 195, 24);
+        box->setGeometry(8, top + 18, 207, 24);
         connect(box, &QComboBox::activated, this,
                 [this, i](int index) { SchemeColorBoxChange(SchemeSlot(i), index); });
         schemeColorBoxes[std::size_t(i)] = box;
