@@ -314,7 +314,8 @@ void SettingsWindow::done(int result)
 
 void SettingsWindow::FormClose()
 {
-    tmrShowGroups->stop();
+    // A group switch under way goes on while the window is hidden, so the
+    // next showing finds the chosen group in its place.
     if (program_->SoundPlaying)
         program_->StopSound();
     if (btnApply->isEnabled())
