@@ -44,6 +44,8 @@ private slots:
     void unwritableFileIsReportedAndApplyStays();
     void groupSwitchWithoutAnimationIsInstant();
     void uninstalledFontIsShownAndKept();
+    void doubleClickDefaultIsLiveAndCancelRestoresIt();
+    void groupSwitchWithAnimationSlides();
 
 private:
     void start(const AppSettings& settings);
@@ -421,6 +423,47 @@ void SettingsWindowTest::uninstalledFontIsShownAndKept()
     window_->btnOk->click();
     QCOMPARE(stored().CalendarFontName, std::string("No Such Font 123"));
     QCOMPARE(stored().CalendarFontSize, 6);
+}
+
+void SettingsWindowTest::doubleClickDefaultIsLiveAndCancelRestoresIt()
+{
+    start(Base());
+    QMenu* menu = w_->mainWindow->commandMenu;
+    const auto bold = [menu](const char* entry) { return TrayMenuEntry(menu, entry)->font().bold(); };
+    QVERIFY(bold("btnAddRemind"));
+    open();
+    choose(child<QComboBox>("cmbDblClick"), 13); // Settings
+    QCOMPARE(settings().DblClickAction, 13);
+    QVERIFY(bold("btnSettings"));
+    QVERIFY(!bold("btnAddRemind"));
+    window_->btnCancel->click();
+    QCOMPARE(settings().DblClickAction, 0);
+    QVERIFY(bold("btnAddRemind"));
+    QVERIFY(!bold("btnSettings"));
+}
+
+void SettingsWindowTest::groupSwitchWithAnimationSlides()
+{
+    AppSettings s = Base();
+    s.UseAnimation = true;
+    start(s);
+    open();
+    QTRY_VERIFY(!window_->tmrShow->isActive());
+    // With animation the calendar group waits off the window, and comes in sliding.
+    QCOMPARE(window_->grBoxCalendar->x(), GroupAwayLeft);
+    QTest::mouseClick(window_->lblCalendar, Qt::LeftButton);
+    QVERIFY(window_->grBoxGeneral->isVisible());
+    QVERIFY(window_->tmrShowGroups->isActive());
+    QTRY_VERIFY(!window_->tmrShowGroups->isActive());
+    QVERIFY(!window_->grBoxGeneral->isVisible());
+    QVERIFY(window_->grBoxCalendar->isVisible());
+    QCOMPARE(window_->grBoxCalendar->x(), GroupRestLeft);
+    // Animation off from here: the box takes the calendar group to its place.
+    QTest::mouseClick(window_->lblGeneral, Qt::LeftButton);
+    QTRY_VERIFY(window_->grBoxGeneral->isVisible() && !window_->tmrShowGroups->isActive());
+    QTest::mouseClick(window_->findChild<QLabel*>(QStringLiteral("lblAnimation")), Qt::LeftButton);
+    QVERIFY(!settings().UseAnimation);
+    QCOMPARE(window_->grBoxCalendar->x(), GroupRestLeft);
 }
 
 QTEST_MAIN(SettingsWindowTest)
