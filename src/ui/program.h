@@ -47,6 +47,9 @@ public:
     // Refills the month calendar; the item windows call it after every
     // change they make while it shows. Set where that window is defined.
     std::function<void()> RefreshMonthCalendar;
+    // Draws the desktop calendar again from the settings; the Settings
+    // window calls it after every change the calendar shows.
+    std::function<void()> RedrawDesktopCalendar;
 
     // Every window but the main window and the alerts, made on first use.
     WindowRegistry& Windows() { return windows_; }
@@ -70,6 +73,17 @@ public:
     // Runs the sound-open dialog; the chosen file becomes what "Browse..."
     // stands for. Empty when the user cancels.
     virtual QString RunOpenSoundDialog(QWidget* parent) = 0;
+
+    // What the Settings window changes live while it is open.
+    // Colours every window that takes the colour scheme.
+    virtual void ApplyColorScheme(const SchemeColors& colors) = 0;
+    // Marks the tray menu's entry of DblClickAction as its default.
+    virtual void SetTrayDefaultItem() = 0;
+    virtual void RegisterHotKeys() = 0;
+    virtual void UnregisterHotKeys() = 0;
+    virtual bool HotKeysAreRegistered() const = 0;
+    // Loads the language of Settings.LanguageName into every window.
+    virtual bool ApplyLanguage() = 0;
 
     // A window joins the language table and the colour scheme: it is
     // written now, in the texts and colours of the moment, and again at

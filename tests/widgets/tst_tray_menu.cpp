@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 #include "numbered_language.h"
 
 namespace {
@@ -142,18 +144,27 @@ void TrayMenuTest::entriesFollowTheWindowsTheProgramHas()
     form_->show();
     QMenu* menu = form_->commandMenu;
     emit menu->aboutToShow();
-    for (const char* name : {"btnHelpTopics", "btnExit", "btnAddRemind", "btnAddDaily", "btnAddBirthday",
-                             "btnShowRemind", "btnShowDaily", "btnShowBirthday", "btnTodayHolidays"})
+    // An entry is enabled exactly when the program has its window.
+    std::optional<TrayCommand> missing;
+    for (int c = 0; c < TrayCommandCount; ++c) {
+        const TrayCommandInfo& info = CommandInfo(TrayCommand(c));
+        const bool has = info.Window == WindowId::None || form_->Windows().Defined(info.Window);
+        QVERIFY2(TrayMenuEntry(menu, info.Entry)->isEnabled() == has, info.Entry.data());
+        if (!has && info.Kind != CommandKind::TodayHolidays)
+            missing = info.Command;
+    }
+    for (const char* name : {"btnHelpTopics", "btnExit", "btnAddRemind", "btnShowRemind"})
         QVERIFY2(TrayMenuEntry(menu, name)->isEnabled(), name);
-    for (const char* name : {"btnShowAll", "btnSettings", "btnAbout"})
-        QVERIFY2(!TrayMenuEntry(menu, name)->isEnabled(), name);
     // Start-up and the menu make no window: each waits for its first use.
     for (int id = 1; id < WindowIdCount; ++id)
         QVERIFY2(!form_->Windows().Built(WindowId(id)), qPrintable(QString::number(id)));
     // A window the program gains later enables its entry by the time the menu opens.
-    StandIn(WindowId::Settings, new QDialog(form_.get()));
-    emit menu->aboutToShow();
-    QVERIFY(TrayMenuEntry(menu, "btnSettings")->isEnabled());
+    if (missing) {
+        const TrayCommandInfo& info = CommandInfo(*missing);
+        StandIn(info.Window, new QDialog(form_.get()));
+        emit menu->aboutToShow();
+        QVERIFY(TrayMenuEntry(menu, info.Entry)->isEnabled());
+    }
 }
 
 void TrayMenuTest::defaultEntryFollowsTheDoubleClickSetting_data()

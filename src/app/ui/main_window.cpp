@@ -113,12 +113,10 @@ void MainWindow::FormShow()
         Audio->OnError = [this](const std::string& path, const std::string& message) {
             ReportSoundError(path, message);
         };
-    HideSettingsGroups();
     if (QFileInfo::exists(DataFolder + QLatin1String(SettingsFileName)))
         NormalStartSettings();
     else
         FirstStartSettings();
-    LayoutSettingsWindow();
     UpdateMenuEntries();
     SetTrayDefaultItem();
     StartCheckTimer();
@@ -144,7 +142,6 @@ void MainWindow::FirstStartSettings()
     move(Settings.MainLeft, Settings.MainTop);
     RegisterHotKeys();
     ApplyLanguage();
-    SetStylesGroupCaption();
     SaveSettings();
     ApplyColorScheme();
     PlayWelcomeSound();
@@ -160,7 +157,6 @@ void MainWindow::NormalStartSettings()
     if (loaded.Failed())
         loadProblems_ << QString::fromStdString(loaded.Report);
     ApplyLanguage();
-    SetStylesGroupCaption();
     move(Settings.MainLeft, Settings.MainTop);
     if (Settings.UseHotKeys)
         RegisterHotKeys();
@@ -205,11 +201,8 @@ void MainWindow::AskTalkingClock()
     Settings.Talk = ShowInformation(question, true) == QDialog::Accepted;
 }
 
-void MainWindow::HideSettingsGroups() {}
-void MainWindow::SetStylesGroupCaption() {}
 void MainWindow::DrawDesktopCalendar() {}
 void MainWindow::StartWallpaperTimer() {}
-void MainWindow::LayoutSettingsWindow() {}
 
 void MainWindow::StartCheckTimer()
 {

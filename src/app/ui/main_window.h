@@ -73,7 +73,7 @@ public:
     // Loads the file of Settings.LanguageName into Language and writes it into
     // every window. False when there is no such file: the windows then show
     // the built-in English texts.
-    bool ApplyLanguage();
+    bool ApplyLanguage() override;
 
     // Writes the settings files; a failure is reported in the Information box.
     void SaveSettings() override;
@@ -88,7 +88,7 @@ public:
     // Whether a dialog that keeps the program to one at a time is open.
     bool AnyWindowOpen() const;
     // Marks the menu entries of DblClickAction as default (bold).
-    void SetTrayDefaultItem();
+    void SetTrayDefaultItem() override;
     // Enables the entries whose windows the program has.
     void UpdateMenuEntries();
     // What a menu entry, a hot key or the double-click runs.
@@ -99,13 +99,14 @@ public:
 
     // Grabs the eleven hot keys and shows their keys in the menu; combinations
     // held by other programs are reported once in the Information box.
-    void RegisterHotKeys();
-    void UnregisterHotKeys();
+    void RegisterHotKeys() override;
+    void UnregisterHotKeys() override;
+    bool HotKeysAreRegistered() const override { return HotKeysRegistered; }
     void HotKeyPressed(int id);
 
     // Colours every registered window; with no arguments, in the colours of
     // the settings.
-    void ApplyColorScheme(const SchemeColors& colors);
+    void ApplyColorScheme(const SchemeColors& colors) override;
     void ApplyColorScheme();
     // The colours an alert window takes when it is made: the scheme the
     // other windows show at that moment.
@@ -162,13 +163,10 @@ private:
     void AskTalkingClock();
 
     // Start-up steps that other parts of the program fill in.
-    void HideSettingsGroups();
-    void SetStylesGroupCaption();
     void PlayWelcomeSound();
     void CollectPassedItems();
     void DrawDesktopCalendar();
     void StartWallpaperTimer();
-    void LayoutSettingsWindow();
     void StartCheckTimer();
     void ReportLoadProblems();
     void AskPendingPassedItems();

@@ -11,6 +11,7 @@
 #include "editors/ui/remind_editor.h"
 #include "editors/ui/remind_list.h"
 #include "scheduler/ui/passed_reminders.h"
+#include "settings/ui/settings_window.h"
 #include "tools/ui/world_holidays_window.h"
 #include "tools/world_holidays.h"
 #include "ui/information_box.h"
@@ -69,4 +70,6 @@ void MainWindow::DefineWindows()
         Windows().Get<WorldHolidaysWindow>(WindowId::WorldHolidays)->SetHolidays(std::move(today));
         return true;
     };
+    DefineProgramWindow<SettingsWindow>(this, WindowId::Settings);
+    RedrawDesktopCalendar = [this] { DrawDesktopCalendar(); };
 }
