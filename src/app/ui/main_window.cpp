@@ -3,6 +3,7 @@
 #include "app/ui/quit_question.h"
 #include "platform/folders.h"
 #include "platform/hot_key_grabber.h"
+#include "platform/system_desktop_wallpaper.h"
 #include "platform/tray_icon.h"
 #include "settings/language_file.h"
 #include "settings/language_ids.h"
@@ -90,6 +91,10 @@ void MainWindow::FormCreate()
     AlertCount = 0;
     ShutdownAction = 0;
     SessionEnding = false;
+
+    Wallpaper = std::make_unique<SystemDesktopWallpaper>(DataFolder);
+    wallpaperTimer = new QTimer(this);
+    connect(wallpaperTimer, &QTimer::timeout, this, &MainWindow::WallpaperTimerTick);
 
     checkTimer = new QTimer(this);
     checkTimer->setInterval(2000);
@@ -206,7 +211,6 @@ void MainWindow::AskTalkingClock()
 void MainWindow::HideSettingsGroups() {}
 void MainWindow::SetStylesGroupCaption() {}
 void MainWindow::DrawDesktopCalendar() {}
-void MainWindow::StartWallpaperTimer() {}
 void MainWindow::LayoutSettingsWindow() {}
 
 void MainWindow::StartCheckTimer()

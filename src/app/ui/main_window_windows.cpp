@@ -11,6 +11,7 @@
 #include "editors/ui/remind_editor.h"
 #include "editors/ui/remind_list.h"
 #include "scheduler/ui/passed_reminders.h"
+#include "tools/ui/wallpaper_window.h"
 #include "ui/information_box.h"
 
 namespace {
@@ -44,4 +45,15 @@ void MainWindow::DefineWindows()
     DefineChildWindow<InformationBox>(this, WindowId::InformationBox);
     DefineChildWindow<QuitQuestion>(this, WindowId::QuitQuestion);
     DefineChildWindow<PassedReminders>(this, WindowId::PassedReminders);
+    Windows().Define(
+        WindowId::Wallpaper,
+        [this] {
+            auto* window = new WallpaperWindow(*this, WallpaperList);
+            window->SaveList = [this] { SaveWallpaperList(); };
+            window->SaveSettings = [this] { SaveSettings(); };
+            window->TimingChanged = [this] { StartWallpaperTimer(); };
+            window->SetWallpaper = [this](const QString& path) { return SetDesktopWallpaper(path, false); };
+            return window;
+        },
+        WallpaperWindow::LanguageBindings(), WallpaperWindow::ColorBindings());
 }
