@@ -110,13 +110,17 @@ DesktopWallpaper::Result SystemDesktopWallpaper::Set(const QString& picture, int
     }
     const QString first = dataFolder_ + QLatin1String(WallpaperFileNames[0]);
     const QString second = dataFolder_ + QLatin1String(WallpaperFileNames[1]);
-    const QString file = NextWallpaperFile(ModifiedTime(first), ModifiedTime(second)) == 0 ? first : second;
+    // Which was written last is known after the first change; before it,
+    // the files' times say.
+    const int next = lastFile_ >= 0 ? 1 - lastFile_ : NextWallpaperFile(ModifiedTime(first), ModifiedTime(second));
+    const QString file = next == 0 ? first : second;
     const FileError written = WriteFileAtomically(QFile::encodeName(file).toStdString(),
                                                   std::string_view(bitmap.constData(), size_t(bitmap.size())));
     if (written.Failed()) {
         result.Error = file + QStringLiteral(": ") + QString::fromStdString(written.Message);
         return result;
     }
+    lastFile_ = next;
 
     const std::vector<WallpaperMechanism> mechanisms = ChooseWallpaperMechanisms(CurrentSession());
     for (const WallpaperMechanism mechanism : mechanisms) {

@@ -33,4 +33,5 @@ private:
     DesktopSession CurrentSession() const;
 
     QString dataFolder_;
+    int lastFile_ = -1; // of WallpaperFileNames, once one was written
 };

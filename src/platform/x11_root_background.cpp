@@ -19,7 +19,10 @@ QImage ComposeRootBackground(const QImage& picture, QSize screen, int style)
     QPainter painter(&canvas);
     switch (style) {
     case 1:
-        painter.drawTiledPixmap(canvas.rect(), QPixmap::fromImage(picture));
+        // Image by image: a QPixmap would need the display's connection.
+        for (int y = 0; y < screen.height() && !picture.isNull(); y += picture.height())
+            for (int x = 0; x < screen.width(); x += picture.width())
+                painter.drawImage(x, y, picture);
         break;
     case 2:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
