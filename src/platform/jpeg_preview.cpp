@@ -2,6 +2,7 @@
 
 #include "store/read_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -107,7 +108,14 @@ QImage LoadPicturePreview(const QString& path, QSize box)
         if (!image.isNull())
             return Fitted(image, box);
     }
-    // Other formats, and JPEG variants the decoder declines, through Qt's readers.
-    QImage image = QImage::fromData(bytes);
-    return Fitted(image, box);
+    // Other formats, and JPEG variants the decoder declines, through Qt's
+    // readers, which reduce while reading where the format allows.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(FittedSize(size, box));
+    return Fitted(reader.read(), box);
 }

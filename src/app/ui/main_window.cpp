@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/hot_key_grabber.h"
 #include "platform/minute_timer.h"
+#include "platform/system_desktop_wallpaper.h"
 #include "platform/tray_icon.h"
 #include "settings/language_file.h"
 #include "settings/language_ids.h"
@@ -91,6 +92,10 @@ void MainWindow::FormCreate()
     AlertCount = 0;
     ShutdownAction = 0;
     SessionEnding = false;
+
+    Wallpaper = std::make_unique<SystemDesktopWallpaper>(DataFolder);
+    wallpaperTimer = new QTimer(this);
+    connect(wallpaperTimer, &QTimer::timeout, this, &MainWindow::WallpaperTimerTick);
 
     // The checks are minute-grained: they run at the start of every minute
     // and at once when the clock is set or the computer wakes.
@@ -202,7 +207,6 @@ void MainWindow::AskTalkingClock()
 }
 
 void MainWindow::DrawDesktopCalendar() {}
-void MainWindow::StartWallpaperTimer() {}
 
 void MainWindow::StartCheckTimer()
 {

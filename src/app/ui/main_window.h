@@ -2,12 +2,14 @@
 
 #include "app/tray_commands.h"
 #include "platform/clock.h"
+#include "platform/desktop_wallpaper.h"
 #include "platform/minute_timer.h"
 #include "scheduler/alert_orders.h"
 #include "scheduler/check_timer.h"
 #include "settings/color_scheme.h"
 #include "ui/program.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -61,6 +63,19 @@ public:
     // Loads today's world holidays into their window and readies it for
     // showing; false when today has none. Set where that window is defined.
     std::function<bool()> LoadTodayHolidays;
+
+    // Sets the desktop wallpaper; tests put a fake in its place.
+    std::unique_ptr<DesktopWallpaper> Wallpaper;
+    QTimer* wallpaperTimer = nullptr; // sets the next picture of WallpaperList
+    // One tick of wallpaperTimer: the next entry of the list, if its file exists.
+    void WallpaperTimerTick();
+    // Runs wallpaperTimer at the stored interval when the changer is on, else stops it.
+    void StartWallpaperTimer();
+    // Makes an existing file the wallpaper in the stored style; empty on
+    // success (or when there is no such file), else why not. A mechanism that
+    // failed while another one worked is told once in a notice; so is a
+    // failure of the timer, which must never wait for an answer.
+    QString SetDesktopWallpaper(const QString& path, bool fromTimer);
 
     MinuteTimer* checkTimer = nullptr; // the start of every minute, and every change of the clock
     QTimer* cycleIconTimer = nullptr; // 600 ms, swaps the tray icon's frames during alerts
@@ -166,7 +181,6 @@ private:
     void PlayWelcomeSound();
     void CollectPassedItems();
     void DrawDesktopCalendar();
-    void StartWallpaperTimer();
     void StartCheckTimer();
     void ReportLoadProblems();
     void AskPendingPassedItems();
@@ -186,6 +200,8 @@ private:
     void ReportHotKeysTaken();
 
     void SaveWallpaperList();
+    // Wallpaper problems already told in a notice.
+    QSet<QString> wallpaperProblemsTold_;
 
     const Clock& clock_;
     bool creationFailed_ = false;

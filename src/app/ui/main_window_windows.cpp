@@ -12,6 +12,7 @@
 #include "editors/ui/remind_list.h"
 #include "scheduler/ui/passed_reminders.h"
 #include "settings/ui/settings_window.h"
+#include "tools/ui/wallpaper_window.h"
 #include "tools/ui/world_holidays_window.h"
 #include "tools/world_holidays.h"
 #include "ui/information_box.h"
@@ -72,4 +73,15 @@ void MainWindow::DefineWindows()
     };
     DefineProgramWindow<SettingsWindow>(this, WindowId::Settings);
     RedrawDesktopCalendar = [this] { DrawDesktopCalendar(); };
+    Windows().Define(
+        WindowId::Wallpaper,
+        [this] {
+            auto* window = new WallpaperWindow(*this, WallpaperList);
+            window->SaveList = [this] { SaveWallpaperList(); };
+            window->SaveSettings = [this] { SaveSettings(); };
+            window->TimingChanged = [this] { StartWallpaperTimer(); };
+            window->SetWallpaper = [this](const QString& path) { return SetDesktopWallpaper(path, false); };
+            return window;
+        },
+        WallpaperWindow::LanguageBindings(), WallpaperWindow::ColorBindings());
 }
