@@ -80,6 +80,7 @@ BirthdayEditor::BirthdayEditor(Program& program)
     img01->setObjectName(QStringLiteral("img01"));
     img01->setGeometry(5, 16, PicturePreviewSize, PicturePreviewSize);
     img01->setAlignment(Qt::AlignCenter);
+    img01->setTextFormat(Qt::PlainText);
     imgNoFile = new QLabel(this);
     imgNoFile->setObjectName(QStringLiteral("imgNoFile"));
     imgNoFile->setPixmap(NoFilePicture());
