@@ -165,13 +165,18 @@ class TrayTest(unittest.TestCase):
             s.focus_desktop()
             s.key("alt+F6")
             editor = s.wait_window("Add Remind Item")[0]
-            menu = open_menu(s)
+            before = set(s.find_windows_fast(pid=s.program.pid))
+
+            def new_windows():
+                return [w for w in s.find_windows_fast(pid=s.program.pid)
+                        if w not in before and s.window_geometry(w)[3] > 40]
+            x, y = s.wait_tray_icon()
+            s.click(x, y, button=3)
+            [menu] = wait_until(new_windows, 10, "the tray menu over the editor")
             s.screenshot("menu-over-editor")
             # Add Item > Daily, by keyboard.
             s.key("Down Down Right")
-            wait_until(lambda: len([w for w in s.find_windows_fast(pid=s.program.pid)
-                                    if w != menu and s.window_geometry(w)[3] > 40
-                                    and w != editor]) >= 1, 10, "the Add Item submenu")
+            wait_until(lambda: len(new_windows()) == 2, 10, "the Add Item submenu")
             s.key("Down Return")
             refusal = s.wait_window("Information")[0]
             s.screenshot("refusal-from-menu")

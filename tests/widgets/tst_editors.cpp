@@ -535,6 +535,8 @@ void EditorsTest::secondEnterWhileSlidingOutStoresNothing()
     QVERIFY(!editor->isVisible());
     QCOMPARE(lines(), 1);
     QCOMPARE(w_->Read(file).count("Once"), 1);
+    // Not even checked again: a clash with itself would be reported.
+    QVERIFY(answers()->Shown.isEmpty());
 
     // Shown again, it takes the next save.
     editor->show();
