@@ -264,10 +264,12 @@ void TrayMenuTest::exclusiveCommandsOpenModallyOrAreRefused()
     StandIn(WindowId::RemindEditor, editor);
     StandIn(WindowId::Settings, new QDialog(form_.get()));
 
-    // Nothing open: the editor opens modally.
+    // Nothing open: the editor opens modally, but to the program's windows
+    // only, so the tray icon (a window of its own) still answers.
     bool editorModal = false;
     QTimer::singleShot(0, form_.get(), [&] {
-        editorModal = editor->isVisible() && QApplication::activeModalWidget() == editor;
+        editorModal = editor->isVisible() && QApplication::activeModalWidget() == editor
+                      && editor->windowModality() == Qt::WindowModal;
         editor->reject();
     });
     form_->RunCommand(TrayCommand::AddRemind);
