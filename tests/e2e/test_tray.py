@@ -183,6 +183,11 @@ class TrayTest(unittest.TestCase):
             self.assertFalse(s.window_exists("Add Daily Item"))
             s.key("Escape", window=refusal)
             s.wait_no_window("Information")
+            # A double-click (adding a reminder, by default) is refused the same way.
+            s.xdotool("mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1")
+            refusal = s.wait_window("Information")[0]
+            s.key("Escape", window=refusal)
+            s.wait_no_window("Information")
             # The editor still waits for its user.
             self.assertTrue(s.window_exists("Add Remind Item"))
             s.key("Escape", window=editor)
