@@ -194,7 +194,7 @@ These hot keys are used by another program and do not work in Chimewell:
 
 
 
-
+This picture cannot be read, so the previous one is kept:
 ShutDown Computer
 Reboot Computer
 Log Off

@@ -194,7 +194,7 @@ Ces raccourcis clavier sont utilisés par un autre programme et ne fonctionnent 
 
 
 
-
+Cette image ne peut pas être lue, la précédente est conservée :
 Arrêter l'ordinateur
 Redémarrer l'ordinateur
 Fermer la session

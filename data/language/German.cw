@@ -194,7 +194,7 @@ Diese Tastenkürzel werden von einem anderen Programm verwendet und funktioniere
 
 
 
-
+Dieses Bild kann nicht gelesen werden, daher bleibt das bisherige:
 Computer herunterfahren
 Computer neu starten
 Abmelden

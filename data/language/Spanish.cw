@@ -194,7 +194,7 @@ Estas teclas de acceso rápido las usa otro programa y no funcionan en Chimewell
 
 
 
-
+Esta imagen no se puede leer, así que se mantiene la anterior:
 Apagar el equipo
 Reiniciar el equipo
 Cerrar sesión

@@ -32,3 +32,8 @@ PictureChoiceState PictureChoiceAfterChange(int newIndex, bool customPictureChos
         return {PictureChoiceBrowse, true};
     return {0, false};
 }
+
+std::string PictureUnreadableMessage(const LanguageTable& table, const std::string& fileName)
+{
+    return table.Entry(PictureUnreadableEntry) + " " + fileName;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/language_table.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -40,3 +42,8 @@ PictureChoiceState PictureChoiceAfterChange(int newIndex, bool customPictureChos
 
 // The side of the preview, in pixels; pictures are scaled to fit it.
 inline constexpr int PicturePreviewSize = 140;
+
+// What the user is told when a browsed picture cannot be read: the language
+// entry, then the file's name. The previous choice stays.
+inline constexpr int PictureUnreadableEntry = 196;
+std::string PictureUnreadableMessage(const LanguageTable& table, const std::string& fileName);

@@ -79,9 +79,11 @@ constexpr auto Texts = std::to_array<std::string_view>({
     "Animation may make the windows slow on",
     "Do you want to use it anyway?",
     "Do you want to restore the default settings?",
-    // 184: hot keys held by other programs; 185..196 not used
+    // 184: hot keys held by other programs; 185..195 not used; 196: a
+    // browsed picture that cannot be read
     "These hot keys are used by another program and do not work in Chimewell:",
-    "", "", "", "", "", "", "", "", "", "", "", "",
+    "", "", "", "", "", "", "", "", "", "", "",
+    "This picture cannot be read, so the previous one is kept:",
     // 197..211: shutdown
     "ShutDown Computer", "Reboot Computer", "Log Off", "Action",
     "ShutDown", "Reboot", "LogOFF", "Do Now",

@@ -39,3 +39,13 @@ std::string HotKeysTakenMessage(const LanguageTable& table, const std::vector<st
     }
     return message;
 }
+
+std::string HeldHotKeysRecord(const std::vector<std::string_view>& keys)
+{
+    std::string record;
+    for (const std::string_view key : keys) {
+        record += key;
+        record += "\r\n";
+    }
+    return record;
+}

@@ -35,3 +35,11 @@ inline constexpr int HotKeysTakenEntry = 184;
 // ("Alt+F6", ...): entry 184 and the list. Those keys do not reach this
 // program; the others still do.
 std::string HotKeysTakenMessage(const LanguageTable& table, const std::vector<std::string_view>& keys);
+
+// The file in the data folder that holds the keys last reported as held
+// elsewhere, so the same set is reported once, not at every start.
+inline constexpr const char* HeldHotKeysFileName = "HeldKeys.cw";
+
+// That file's bytes for a set of held keys: one key a line, in table order;
+// empty for none.
+std::string HeldHotKeysRecord(const std::vector<std::string_view>& keys);

@@ -6,6 +6,8 @@
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
 {
     auto* label = new QLabel(text, parent);
+    // Titles, names, paths and language texts are shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     return label;

@@ -156,9 +156,13 @@ bool DialogFrame::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        Place();
+        // A window restored from its minimised state stays where it was.
+        if (!event->spontaneous())
+            Place();
         break;
     case QEvent::Hide:
+        if (event->spontaneous())
+            break;
         tmrShow->stop();
         tmrClose->stop();
         break;

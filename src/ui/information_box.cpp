@@ -2,6 +2,7 @@
 
 #include "ui/bell_animation.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_wait.h"
 #include "ui/gradient_background.h"
 
 #include <QKeyEvent>
@@ -14,7 +15,8 @@ InformationBox::InformationBox(QWidget* parent)
 {
     setObjectName(QStringLiteral("InformationBox"));
     setWindowTitle(QStringLiteral("Information"));
-    setModal(true);
+    // Modal to the program's windows only: the tray icon stays alive.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(290, 114);
     new GradientBackground(this);
 
@@ -25,6 +27,8 @@ InformationBox::InformationBox(QWidget* parent)
 
     lblInfo = new QLabel(QStringLiteral("Information"), this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    // Messages quote titles, paths and file text.
+    lblInfo->setTextFormat(Qt::PlainText);
     lblInfo->setGeometry(80, 8, 202, 65);
     lblInfo->setAlignment(Qt::AlignCenter);
     lblInfo->setWordWrap(true);
@@ -67,7 +71,7 @@ int InformationBox::ShowInformation(const QString& text, bool withCancel)
 {
     InfoText = text;
     InfoWithCancel = withCancel;
-    return exec();
+    return WaitForDialog(this);
 }
 
 void InformationBox::showEvent(QShowEvent* event)

@@ -24,6 +24,8 @@ void ShowNotice(QWidget* parent, const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Chimewell - Problems"), text,
                                 QMessageBox::Ok, parent);
+    // Reports quote paths and file text.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

@@ -781,8 +781,9 @@ class Session:
 
     def data_folder(self, env=None):
         """The program's data folder for the Session's environment (plus env):
-        $XDG_DATA_HOME when set and a folder, else $HOME/.local/share when it
-        exists, else $HOME; then Chimewell/. Without HOME: the program's folder."""
+        $XDG_DATA_HOME when set and a folder, else $HOME/.local/share; then
+        Chimewell/. An existing $HOME/Chimewell of earlier versions is used while
+        that folder does not exist. Without HOME: the program's folder."""
         penv = self.program_env(env)
         home = penv.get("HOME", "")
         if not home:
@@ -790,10 +791,11 @@ class Session:
         xdg = penv.get("XDG_DATA_HOME", "")
         if xdg and Path(xdg).is_dir():
             base = Path(xdg)
-        elif (Path(home) / ".local" / "share").is_dir():
-            base = Path(home) / ".local" / "share"
         else:
-            base = Path(home)
+            base = Path(home) / ".local" / "share"
+        earlier = Path(home) / "Chimewell"
+        if not (base / "Chimewell").is_dir() and earlier.is_dir():
+            return earlier
         return base / "Chimewell"
 
     def read_data(self, relpath):

@@ -45,7 +45,7 @@ class DataFolderTest(unittest.TestCase):
         # "missing", the folder the data folder must lie in)
         cases = [
             ("usual", True, None, "local share"),
-            ("no .local/share", False, None, "home"),
+            ("no .local/share", False, None, "local share"),
             ("XDG_DATA_HOME", True, "existing", "xdg"),
             ("XDG_DATA_HOME missing", True, "missing", "local share"),
         ]
@@ -61,6 +61,23 @@ class DataFolderTest(unittest.TestCase):
                 strays = {b / "Chimewell" for b in bases.values()} - {folder}
                 self.assertEqual({p for p in strays if p.exists()}, set())
                 self.assertEqual(xdg.exists(), xdg_state == "existing")
+
+    def test_earlier_home_folder_is_kept(self):
+        # An older version put its files in ~/Chimewell when ~/.local/share was
+        # missing; they stay in use there rather than being left behind.
+        with Session(self.id(), local_share=False) as s:
+            earlier = s.home / "Chimewell"
+            for name, data in HAND_MADE.items():
+                (earlier / name).parent.mkdir(parents=True, exist_ok=True)
+                (earlier / name).write_bytes(data)
+            self.assertEqual(s.data_folder(), earlier)
+            program = s.start(faketime=START_TIME)
+            s.wait_window("Chimewell")
+            self.assertEqual(program.stop(), 0, program.output())
+            for name, data in HAND_MADE.items():
+                self.assertEqual((earlier / name).read_bytes(), data, name)
+            self.assertTrue((earlier / "Wallpaper.cw").is_file())
+            self.assertFalse((s.home / ".local" / "share" / "Chimewell").exists())
 
     def test_without_home_files_live_beside_the_program(self):
         for label, home in (("HOME unset", None), ("HOME empty", "")):

@@ -1,5 +1,5 @@
-"""One running copy per desktop session: a second start leaves at once and
-quietly, and the lock goes with the process that held it."""
+"""One running copy per data folder: a second start on the same files leaves
+at once and quietly, and the lock goes with the process that held it."""
 
 import signal
 import sys
@@ -32,18 +32,17 @@ class SingleInstanceTest(unittest.TestCase):
         return second.returncode, strays
 
     def test_second_copy_is_refused(self):
-        # The lock belongs to the desktop session (XDG_RUNTIME_DIR), not to
-        # the data folder: another HOME in the same session is refused too,
-        # while another session runs its own copy.
+        # The lock belongs to the data folder: whatever the session, a copy
+        # on the same files is refused, while another HOME runs its own copy.
         with tempfile.TemporaryDirectory() as other:
             other = Path(other)
-            (other / "home" / ".local" / "share").mkdir(parents=True)
+            (other / "home").mkdir()
             (other / "run").mkdir(mode=0o700)
             cases = [
-                ("same session, same home", {}, True),
-                ("same session, other home", {"HOME": other / "home"}, True),
-                ("other session", {"HOME": other / "home", "XDG_RUNTIME_DIR": other / "run"},
-                 False),
+                ("same home, same session", {}, True),
+                ("same home, other session", {"XDG_RUNTIME_DIR": other / "run"}, True),
+                ("same home, no XDG_RUNTIME_DIR", {"XDG_RUNTIME_DIR": None}, True),
+                ("other home", {"HOME": other / "home"}, False),
             ]
             for label, env, refused in cases:
                 with self.subTest(label), Session(f"{self.id()}-{label}") as s:

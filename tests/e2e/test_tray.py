@@ -155,6 +155,45 @@ class TrayTest(unittest.TestCase):
             for combo in HOT_KEYS[:-1]:
                 self.assertTrue(s.key_is_free(combo), combo)
 
+    def test_menu_answers_while_an_editor_is_open(self):
+        # An open editor keeps other commands away, but the icon still opens
+        # its menu, and another window's entry is refused in the Information box.
+        with Session(self.id()) as s:
+            first_start(s)
+            s.start()
+            s.wait_tray_icon()
+            s.focus_desktop()
+            s.key("alt+F6")
+            editor = s.wait_window("Add Remind Item")[0]
+            before = set(s.find_windows_fast(pid=s.program.pid))
+
+            def new_windows():
+                return [w for w in s.find_windows_fast(pid=s.program.pid)
+                        if w not in before and s.window_geometry(w)[3] > 40]
+            x, y = s.wait_tray_icon()
+            s.click(x, y, button=3)
+            [menu] = wait_until(new_windows, 10, "the tray menu over the editor")
+            s.screenshot("menu-over-editor")
+            # Add Item > Daily, by keyboard.
+            s.key("Down Down Right")
+            wait_until(lambda: len(new_windows()) == 2, 10, "the Add Item submenu")
+            s.key("Down Return")
+            refusal = s.wait_window("Information")[0]
+            s.screenshot("refusal-from-menu")
+            self.assertFalse(s.window_exists("Add Daily Item"))
+            s.key("Escape", window=refusal)
+            s.wait_no_window("Information")
+            # A double-click (adding a reminder, by default) is refused the same way.
+            s.xdotool("mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1")
+            refusal = s.wait_window("Information")[0]
+            s.key("Escape", window=refusal)
+            s.wait_no_window("Information")
+            # The editor still waits for its user.
+            self.assertTrue(s.window_exists("Add Remind Item"))
+            s.key("Escape", window=editor)
+            s.wait_no_window("Add Remind Item")
+            self.assertEqual(s.stop(), 0)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

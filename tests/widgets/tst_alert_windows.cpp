@@ -15,6 +15,7 @@ class AlertWindowsTest : public QObject {
 private slots:
     void textsFillTheirLabels();
     void birthdayWithoutAgeMovesTheName();
+    void userTextIsShownAsWritten();
     void everyWayOfClosingEndsOnceAndDestroys_data();
     void everyWayOfClosingEndsOnceAndDestroys();
     void missingPictureLeavesTheSpaceEmpty();
@@ -46,6 +47,33 @@ void AlertWindowsTest::birthdayWithoutAgeMovesTheName()
     QCOMPARE(a->lblYears->text(), QStringLiteral("36 years"));
     QCOMPARE(b->lblName->y(), 58);
     QCOMPARE(b->lblYears->text(), QString());
+}
+
+void AlertWindowsTest::userTextIsShownAsWritten()
+{
+    // Markup and entities in a title are the user's text, not formatting.
+    FakeFrameOwner owner;
+    const std::string title = "<b>Pay</b> rent";
+    const std::string details = "Tom &amp; Jerry";
+    const QList<QDialog*> alerts = {
+        new RemindAlert(&owner, {"<i>caption</i>", title, details}),
+        new EverydayAlert(&owner, {"caption", title}),
+        new BirthdayAlert(&owner, {"caption", "Today (15 March) <u>Birthday</u> of", title, details, 34, ""}),
+    };
+    for (QDialog* alert : alerts) {
+        int shown = 0;
+        for (const QLabel* label : alert->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull())
+                continue;
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            if (label->text() == QString::fromStdString(title))
+                ++shown;
+        }
+        QCOMPARE(shown, 1);
+    }
+    auto* remind = static_cast<RemindAlert*>(alerts[0]);
+    QCOMPARE(remind->lblDetails->text(), QStringLiteral("Tom &amp; Jerry"));
+    qDeleteAll(alerts);
 }
 
 void AlertWindowsTest::everyWayOfClosingEndsOnceAndDestroys_data()

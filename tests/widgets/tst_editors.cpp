@@ -3,7 +3,10 @@
 #include "editors/ui/birthday_editor.h"
 #include "editors/ui/everyday_editor.h"
 #include "editors/ui/remind_editor.h"
+#include "app/ui/quit_question.h"
 #include "item_windows_fixture.h"
+#include "numbered_language.h"
+#include "ui/dialog_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +35,11 @@ private slots:
     void takenNameIsRefusedForTheKindChosen();
     void missingOwnPictureShowsThePlaceholderAndIsKept();
     void browsingPicturesAndCancelling();
+    void unreadablePictureKeepsTheLastChoice();
+    void secondEnterWhileSlidingOutStoresNothing_data();
+    void secondEnterWhileSlidingOutStoresNothing();
+    void restoringAMinimisedEditorKeepsWhatWasTyped();
+    void everyLabelShowsTextAsWritten();
 
 private:
     RemindEditor* form2() const { return static_cast<RemindEditor*>(w_->Get<RemindEditor>(WindowId::RemindEditor)); }
@@ -439,6 +447,163 @@ void EditorsTest::browsingPicturesAndCancelling()
     form4()->editName->setText(QStringLiteral("Tom"));
     form4()->btnAdd->click();
     QCOMPARE(w_->Read("dat/Birthday.cw"), "2026\t3\t14\t" + QFile::encodeName(cat) + "\tTom\r\n");
+}
+
+void EditorsTest::unreadablePictureKeepsTheLastChoice()
+{
+    start();
+    w_->mainWindow->Language = Numbered();
+    QTemporaryDir folder;
+    const QString broken = folder.filePath(QStringLiteral("broken.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xd8\xff\xe0 not really a picture");
+    file.close();
+    const QString cat = ItemWindows::ProgramFolder() + QStringLiteral("pic/Cat.jpg");
+    QString picked = broken;
+    form4()->RunOpenPictureDialog = [&] { return picked; };
+    form4()->show();
+    form4()->cmbImage->setCurrentIndex(3);
+    emit form4()->cmbImage->activated(3);
+    const QImage chess = form4()->img01->pixmap().toImage();
+
+    // Refused: the shipped picture stays chosen and shown, and the user is told.
+    form4()->cmbImage->setCurrentIndex(7);
+    emit form4()->cmbImage->activated(7);
+    QCOMPARE(form4()->cmbImage->currentIndex(), 3);
+    QCOMPARE(form4()->img01->pixmap().toImage(), chess);
+    QCOMPARE(answers()->Shown, QStringList{QStringLiteral("e196 broken.jpg")});
+
+    // Over a browsed picture: that one stays, and is what gets stored.
+    picked = cat;
+    emit form4()->cmbImage->activated(7);
+    const QImage browsed = form4()->img01->pixmap().toImage();
+    picked = broken;
+    emit form4()->cmbImage->activated(7);
+    QCOMPARE(answers()->Shown.size(), 2);
+    QCOMPARE(form4()->cmbImage->currentIndex(), 7);
+    QCOMPARE(form4()->img01->pixmap().toImage(), browsed);
+    QCOMPARE(form4()->OpenPictureDialogFileName, cat);
+    form4()->editName->setText(QStringLiteral("Tom"));
+    form4()->btnAdd->click();
+    QCOMPARE(w_->Read("dat/Birthday.cw"), "2026\t3\t14\t" + QFile::encodeName(cat) + "\tTom\r\n");
+}
+
+void EditorsTest::secondEnterWhileSlidingOutStoresNothing_data()
+{
+    QTest::addColumn<bool>("daily");
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("remind, add") << false << false;
+    QTest::newRow("remind, edit") << false << true;
+    QTest::newRow("daily, add") << true << false;
+    QTest::newRow("daily, edit") << true << true;
+}
+
+void EditorsTest::secondEnterWhileSlidingOutStoresNothing()
+{
+    QFETCH(bool, daily);
+    QFETCH(bool, editing);
+    const QString file = daily ? QStringLiteral("dat/Everyday.cw") : QStringLiteral("dat/Remind.cw");
+    if (editing)
+        w_->Write(file, daily ? "1\t1\t1\t1\t1\t1\t1\t8\t30\t\tGym\r\n" : "2026\t3\t20\t7\t0\t\tDentist\t\r\n");
+    start();
+    w_->mainWindow->Settings.UseAnimation = true;
+    EditorWindow* editor = daily ? static_cast<EditorWindow*>(form3()) : form2();
+    QLineEdit* title = daily ? form3()->editTitle : form2()->editTitle;
+    auto* frame = editor->findChild<DialogFrame*>();
+    const auto slideIn = [&] {
+        while (frame->tmrShow->isActive())
+            frame->tmrShowTimer();
+    };
+    const auto slideOut = [&] {
+        for (int tick = 0; frame->tmrClose->isActive() && tick < 10000; ++tick)
+            frame->tmrCloseTimer();
+    };
+    const auto lines = [&] { return w_->Read(file).count('\n'); };
+    if (editing)
+        (daily ? w_->mainWindow->Store->EditEverydayIndex : w_->mainWindow->Store->EditRemindIndex) = 0;
+    editor->show();
+    slideIn();
+    if (!daily)
+        form2()->DateTimePicker01->setDate(QDate(2026, 3, 20));
+    title->setText(QStringLiteral("Once"));
+    QTest::keyClick(title, Qt::Key_Return);
+    QVERIFY(frame->tmrClose->isActive());
+    QTest::keyClick(title, Qt::Key_Return);
+    editor->btnAdd->click();
+    slideOut();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(lines(), 1);
+    QCOMPARE(w_->Read(file).count("Once"), 1);
+    // Not even checked again: a clash with itself would be reported.
+    QVERIFY(answers()->Shown.isEmpty());
+
+    // Shown again, it takes the next save.
+    editor->show();
+    slideIn();
+    if (!daily)
+        form2()->DateTimePicker01->setDate(QDate(2026, 3, 21));
+    title->setText(QStringLiteral("Next"));
+    QTest::keyClick(title, Qt::Key_Return);
+    slideOut();
+    QCOMPARE(lines(), 2);
+}
+
+void EditorsTest::restoringAMinimisedEditorKeepsWhatWasTyped()
+{
+    w_->Write("dat/Remind.cw", "2026\t3\t20\t7\t0\t\tDentist\t\r\n");
+    start();
+    w_->mainWindow->Store->EditRemindIndex = 0;
+    form2()->show();
+    form2()->editTitle->setText(QStringLiteral("Dentist at ten"));
+    form2()->memoDetails->setPlainText(QStringLiteral("bring the card"));
+    Type(form2()->cmbHours, QStringLiteral("10"));
+    // The user moved it away from its corner.
+    const QPoint moved = form2()->pos() - QPoint(40, 30);
+    form2()->move(moved);
+
+    form2()->setWindowState(Qt::WindowMinimized);
+    form2()->setWindowState(Qt::WindowNoState);
+
+    QVERIFY(form2()->isVisible());
+    QCOMPARE(form2()->editTitle->text(), QStringLiteral("Dentist at ten"));
+    QCOMPARE(form2()->memoDetails->toPlainText(), QStringLiteral("bring the card"));
+    QCOMPARE(form2()->cmbHours->currentText(), QStringLiteral("10"));
+    QCOMPARE(form2()->pos(), moved);
+    QCOMPARE(form2()->windowTitle(), Entry(102));
+    form2()->btnAdd->click();
+    QCOMPARE(w_->Read("dat/Remind.cw"), QByteArray("2026\t3\t20\t10\t0\t\tDentist at ten\tbring the card\r\n"));
+}
+
+void EditorsTest::everyLabelShowsTextAsWritten()
+{
+    w_->Write("dat/Remind.cw", "2026\t3\t20\t7\t0\t\t<b>Pay</b> rent\tTom &amp; Jerry\r\n");
+    start();
+    // Language texts are file text too.
+    LanguageTable table = Numbered();
+    table.SetEntry(104, "<i>Title</i>");
+    w_->mainWindow->Language = table;
+    w_->mainWindow->LanguageWindows.Apply(table);
+    const QList<QWidget*> windows = {
+        form2(), form3(), form4(),
+        w_->Get<QWidget>(WindowId::RemindList), w_->Get<QWidget>(WindowId::EverydayList),
+        w_->Get<QWidget>(WindowId::BirthdayList), w_->Get<QWidget>(WindowId::InformationBox),
+        w_->Get<QWidget>(WindowId::QuitQuestion),
+    };
+    for (QWidget* window : windows) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull())
+                QVERIFY2(label->textFormat() == Qt::PlainText,
+                         qPrintable(window->objectName() + QLatin1Char('.') + label->objectName()));
+        }
+    }
+    QCOMPARE(form2()->lblTitle->text(), QStringLiteral("<i>Title</i>"));
+    // The Information box quotes what it is given as it is.
+    answers()->WhileShowing = [&] {
+        QCOMPARE(w_->Get<InformationBox>(WindowId::InformationBox)->lblInfo->textFormat(), Qt::PlainText);
+    };
+    w_->mainWindow->ShowInformation(QStringLiteral("<b>Pay</b> rent &amp;"), false);
+    QCOMPARE(answers()->Shown, QStringList{QStringLiteral("<b>Pay</b> rent &amp;")});
 }
 
 QTEST_MAIN(EditorsTest)

@@ -32,6 +32,7 @@ private slots:
     void cleanup();
     void remindListFillsThroughTheModel();
     void chosenDateListsThatDayOrSaysThereIsNothing();
+    void restoringAMinimisedListKeepsItsPlace();
     void gridShowsTwelveRowsAndScrollsFromThirteen_data();
     void gridShowsTwelveRowsAndScrollsFromThirteen();
     void deleteAsksAndRemovesTheSelectedItem();
@@ -154,6 +155,23 @@ void ItemListsTest::chosenDateListsThatDayOrSaysThereIsNothing()
     QTest::mouseClick(form5()->lblAllItems, Qt::LeftButton);
     QVERIFY(!form5()->DateTimePicker01->isEnabled());
     QCOMPARE(Titles(form5()), (QStringList{"a", "b", "c"}));
+}
+
+void ItemListsTest::restoringAMinimisedListKeepsItsPlace()
+{
+    w_->Write("dat/Remind.cw", RemindLine(3, 15, 8, 0, "a") + RemindLine(3, 16, 8, 0, "b") + RemindLine(3, 16, 9, 0, "c"));
+    start();
+    form5()->show();
+    Select(form5(), 2);
+    const QPoint moved = form5()->pos() - QPoint(25, 15);
+    form5()->move(moved);
+
+    form5()->setWindowState(Qt::WindowMinimized);
+    form5()->setWindowState(Qt::WindowNoState);
+
+    QVERIFY(form5()->isVisible());
+    QCOMPARE(form5()->SelectedRow(), 2);
+    QCOMPARE(form5()->pos(), moved);
 }
 
 void ItemListsTest::gridShowsTwelveRowsAndScrollsFromThirteen_data()

@@ -3,9 +3,11 @@
 #include "app/ui/quit_question.h"
 #include "app/ui/tray_frames.h"
 #include "app/ui/tray_menu.h"
+#include "platform/fake_audio_output.h"
 #include "platform/fake_clock.h"
 #include "platform/fake_hot_key_grabber.h"
 #include "platform/fake_tray_icon.h"
+#include "settings/hotkey_table.h"
 #include "settings/settings_files.h"
 #include "ui/information_box.h"
 
@@ -65,6 +67,7 @@ private slots:
     void helpTopicsOpensTheHelpBesideTheProgram();
     void hotKeysShowTheirKeysAndRunTheMenusCommands();
     void hotKeysTakenElsewhereAreReportedOnce();
+    void hotKeyReportOnAFirstStartSpeaksTheInterfaceLanguage();
     void noKeyGrabsAvailable();
 
 private:
@@ -272,10 +275,12 @@ void TrayMenuTest::exclusiveCommandsOpenModallyOrAreRefused()
     StandIn(WindowId::RemindEditor, editor);
     StandIn(WindowId::Settings, new QDialog(form_.get()));
 
-    // Nothing open: the editor opens modally.
+    // Nothing open: the editor opens modally, but to the program's windows
+    // only, so the tray icon (a window of its own) still answers.
     bool editorModal = false;
     QTimer::singleShot(0, form_.get(), [&] {
-        editorModal = editor->isVisible() && QApplication::activeModalWidget() == editor;
+        editorModal = editor->isVisible() && QApplication::activeModalWidget() == editor
+                      && editor->windowModality() == Qt::WindowModal;
         editor->reject();
     });
     form_->RunCommand(TrayCommand::AddRemind);
@@ -420,29 +425,43 @@ void TrayMenuTest::hotKeysShowTheirKeysAndRunTheMenusCommands()
 
 void TrayMenuTest::hotKeysTakenElsewhereAreReportedOnce()
 {
-    keys_->Taken = {1, 11};
     QStringList reports;
     const auto answer = [&] {
-        reports << form_->Windows().Get<InformationBox>(WindowId::InformationBox)->lblInfo->text();
-        form_->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
+        auto* box = form_->Windows().Get<InformationBox>(WindowId::InformationBox);
+        if (!box->isVisible())
+            return;
+        reports << box->lblInfo->text();
+        box->btnOk->click();
     };
-    // Reported once start-up is done; the answer comes inside the box's loop.
-    form_->show();
-    QTimer::singleShot(0, form_.get(), answer);
-    QCoreApplication::processEvents();
+    // Starts the program again over the same data folder with these keys
+    // held elsewhere; the answer comes inside the box's loop.
+    const auto startWith = [&](std::set<int> taken) {
+        form_.reset();
+        makeForm();
+        keys_->Taken = std::move(taken);
+        form_->show();
+        QTimer::singleShot(0, form_.get(), answer);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+
+    startWith({1, 11});
     QCOMPARE(reports.size(), 1);
-    // The others still work, and only they show their keys.
-    QCOMPARE(keys_->Held.size(), std::size_t(9));
-    QVERIFY(TrayMenuEntry(form_->commandMenu, "btnAddRemind")->shortcut().isEmpty());
-    QCOMPARE(TrayMenuEntry(form_->commandMenu, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
     QVERIFY2(reports[0].contains(QStringLiteral("Alt+F6, Shift+F8")), qPrintable(reports[0]));
-    QCoreApplication::processEvents();
-    QCOMPARE(reports.size(), 1);
-    // The others still work, and only they show their keys.
+    // The others still work; the held ones still show their keys, which are
+    // the program's and work once the other program lets them go.
+    QVERIFY(form_->HotKeysRegistered);
     QCOMPARE(keys_->Held.size(), std::size_t(9));
-    QVERIFY(TrayMenuEntry(form_->commandMenu, "btnAddRemind")->shortcut().isEmpty());
-    QCOMPARE(TrayMenuEntry(form_->commandMenu, "btnAddDaily")->shortcut().toString(), QStringLiteral("Alt+F7"));
-    // A later registration (the Settings window's switch) reports at once.
+    for (const HotKey& key : HotKeyTable())
+        QCOMPARE(TrayMenuEntry(form_->commandMenu, key.MenuEntry)->shortcut().toString(),
+                 QString::fromUtf8(key.Keys.data(), key.Keys.size()));
+
+    // The same set at the next start is not reported again.
+    startWith({1, 11});
+    QCOMPARE(reports.size(), 1);
+
+    // A later registration (the Settings window's switch) with another set
+    // reports at once.
     form_->UnregisterHotKeys();
     keys_->Taken = {11};
     QTimer::singleShot(0, form_.get(), answer);
@@ -450,6 +469,44 @@ void TrayMenuTest::hotKeysTakenElsewhereAreReportedOnce()
     QCOMPARE(reports.size(), 2);
     QVERIFY2(reports[1].contains(QStringLiteral("Shift+F8")) && !reports[1].contains(QStringLiteral("Alt+F6")),
              qPrintable(reports[1]));
+
+    // Once no key is held, the same set held again is news again.
+    startWith({});
+    startWith({11});
+    QCOMPARE(reports.size(), 3);
+}
+
+void TrayMenuTest::hotKeyReportOnAFirstStartSpeaksTheInterfaceLanguage()
+{
+    // A first start (no settings yet) in German, with the shipped language files.
+    form_.reset();
+    QVERIFY(QDir(home_->path() + QStringLiteral("/.local/share/Chimewell")).removeRecursively());
+    const QByteArray lang = qgetenv("LANG");
+    qputenv("LANG", "de_DE.UTF-8");
+    const QString programFolder = qEnvironmentVariable("CW_PROGRAM_DIR") + QLatin1Char('/');
+    tray_ = new FakeTrayIcon;
+    keys_ = new FakeHotKeyGrabber;
+    keys_->Taken = {2};
+    form_ = std::make_unique<MainWindow>(programFolder, *clock_, tray_, keys_);
+    form_->Audio = std::make_unique<FakeAudioOutput>();
+    QStringList shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = form_->Windows().Get<InformationBox>(WindowId::InformationBox);
+        if (!box->isVisible())
+            return;
+        shown << box->lblInfo->text();
+        box->btnOk->click();
+    });
+    poll.start(0);
+    form_->show();
+    QTRY_VERIFY(!shown.isEmpty());
+    QTRY_VERIFY(!form_->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible());
+    qputenv("LANG", lang);
+    QCOMPARE(form_->Settings.LanguageName, std::string("German"));
+    const QString report = QString::fromStdString(form_->Language.Entry(HotKeysTakenEntry)) + QStringLiteral(" Alt+F7");
+    QVERIFY2(report.startsWith(QStringLiteral("Diese")), qPrintable(report));
+    QVERIFY2(shown.contains(report), qPrintable(shown.join(QLatin1Char('|'))));
 }
 
 void TrayMenuTest::noKeyGrabsAvailable()

@@ -11,6 +11,7 @@
 #include "settings/settings_files.h"
 #include "store/data_files.h"
 #include "tools/wallpaper_list.h"
+#include "ui/dialog_wait.h"
 #include "ui/information_box.h"
 #include "ui/messages.h"
 
@@ -238,7 +239,7 @@ bool MainWindow::FormCloseQuery()
         if (AlertCount == 0)
             AttachTrayMenu();
     };
-    return question->exec() == QDialog::Accepted;
+    return WaitForDialog(question) == QDialog::Accepted;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class HotKeyGrabber;
@@ -214,7 +215,10 @@ private:
     // Start-up shows its messages once the check timer runs; until then a
     // hot key report waits here.
     bool startingUp_ = true;
-    QString hotKeysTaken_;
+    // Keys other programs held at the last registration, reported (once per
+    // set) when start-up is done.
+    std::vector<std::string_view> hotKeysTaken_;
+    bool hotKeysReportDue_ = false;
     // Passed items arrived that the user has not been asked about yet.
     bool passedOfferPending_ = false;
 };

@@ -8,6 +8,9 @@
 #include "platform/hot_key_grabber.h"
 #include "platform/tray_icon.h"
 #include "settings/hotkey_table.h"
+#include "store/atomic_file.h"
+#include "store/read_file.h"
+#include "ui/dialog_wait.h"
 #include "ui/information_box.h"
 
 #include <QAction>
@@ -40,11 +43,12 @@ void ShowOrRaise(QWidget* window)
         window->show();
 }
 
-// Modal windows are dialogs; anything else simply shows.
+// Modal windows are dialogs; anything else simply shows. The caller waits,
+// while the tray icon keeps answering (and refusing other windows).
 void ExecWindow(QWidget* window)
 {
     if (auto* dialog = qobject_cast<QDialog*>(window))
-        dialog->exec();
+        WaitForDialog(dialog);
     else
         window->show();
 }
@@ -257,25 +261,39 @@ void MainWindow::RegisterHotKeys()
             hotKeys_ ? hotKeys_->Register(key) : HotKeyGrabber::Result::Unavailable;
         if (result == HotKeyGrabber::Result::Taken)
             taken.push_back(key.Keys);
-        // The menu shows only the keys that really reach the program.
+        // Keys held elsewhere keep their text in the menu: they are still the
+        // program's keys, and work once the other program lets them go.
         if (QAction* action = TrayMenuEntry(commandMenu, key.MenuEntry))
-            action->setShortcut(result == HotKeyGrabber::Result::Registered
-                                    ? QKeySequence::fromString(Text(key.Keys), QKeySequence::PortableText)
-                                    : QKeySequence());
+            action->setShortcut(result == HotKeyGrabber::Result::Unavailable
+                                    ? QKeySequence()
+                                    : QKeySequence::fromString(Text(key.Keys), QKeySequence::PortableText));
     }
     HotKeysRegistered = true;
-    hotKeysTaken_ = taken.empty() ? QString() : QString::fromStdString(HotKeysTakenMessage(Language, taken));
+    hotKeysTaken_ = taken;
+    hotKeysReportDue_ = true;
     if (!startingUp_)
         ReportHotKeysTaken();
 }
 
 void MainWindow::ReportHotKeysTaken()
 {
-    if (hotKeysTaken_.isEmpty())
+    if (!hotKeysReportDue_)
         return;
-    const QString text = hotKeysTaken_;
-    hotKeysTaken_.clear();
-    ShowInformation(text, false);
+    hotKeysReportDue_ = false;
+    // Window managers hold some of these keys on many desktops: a set
+    // already reported is not reported again at every start.
+    const std::string record = HeldHotKeysRecord(hotKeysTaken_);
+    const std::string path = (DataFolder + QLatin1String(HeldHotKeysFileName)).toStdString();
+    std::string reported;
+    ReadFileBytes(path, reported, ReadLimit::SettingsFile);
+    if (reported == record)
+        return;
+    // A record that cannot be written only means the report comes again.
+    WriteFileAtomically(path, record);
+    if (hotKeysTaken_.empty())
+        return;
+    // Built now, in the interface language of this moment.
+    ShowInformation(QString::fromStdString(HotKeysTakenMessage(Language, hotKeysTaken_)), false);
 }
 
 void MainWindow::UnregisterHotKeys()
@@ -287,6 +305,7 @@ void MainWindow::UnregisterHotKeys()
             action->setShortcut(QKeySequence());
     }
     hotKeysTaken_.clear();
+    hotKeysReportDue_ = false;
     HotKeysRegistered = false;
 }
 

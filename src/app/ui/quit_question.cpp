@@ -18,7 +18,7 @@ QuitQuestion::QuitQuestion(QWidget* parent)
 {
     setObjectName(QStringLiteral("QuitQuestion"));
     setWindowTitle(QStringLiteral("Are you sure?"));
-    setModal(true);
+    setWindowModality(Qt::WindowModal);
     new GradientBackground(this);
 
     RxGIFAnimator1 = new BellAnimation(this);
@@ -35,6 +35,9 @@ QuitQuestion::QuitQuestion(QWidget* parent)
     lblAsk->setObjectName(QStringLiteral("lblAsk"));
     chBoxDontShow->setObjectName(QStringLiteral("chBoxDontShow"));
     lblDontShow->setObjectName(QStringLiteral("lblDontShow"));
+    // The texts come from a language file and are shown as written.
+    for (QLabel* label : {lblInfo, lblAsk, lblDontShow})
+        label->setTextFormat(Qt::PlainText);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QShowEvent>
 
 namespace {
 
@@ -79,6 +80,7 @@ BirthdayEditor::BirthdayEditor(Program& program)
     img01->setObjectName(QStringLiteral("img01"));
     img01->setGeometry(5, 16, PicturePreviewSize, PicturePreviewSize);
     img01->setAlignment(Qt::AlignCenter);
+    img01->setTextFormat(Qt::PlainText);
     imgNoFile = new QLabel(this);
     imgNoFile->setObjectName(QStringLiteral("imgNoFile"));
     imgNoFile->setPixmap(NoFilePicture());
@@ -138,7 +140,9 @@ std::string BirthdayEditor::ProgramFolder() const
 void BirthdayEditor::showEvent(QShowEvent* event)
 {
     EditorWindow::showEvent(event);
-    FormShow();
+    // Restoring a minimised editor keeps what the user typed.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void BirthdayEditor::FormShow()
@@ -162,6 +166,7 @@ void BirthdayEditor::FormShow()
     SetPickerDate(DateTimePicker01, shown.Date);
     const int picture = PictureChoiceForPath(shown.Picture, ProgramFolder());
     cmbImage->setCurrentIndex(picture);
+    imageChoice_ = picture;
     if (picture == PictureChoiceBrowse) {
         CustomPictureChosen = true;
         OpenPictureDialogFileName = Text(shown.Picture);
@@ -179,18 +184,33 @@ void BirthdayEditor::cmbBirthdayHolidayChange(int index)
 void BirthdayEditor::cmbImageChange(int index)
 {
     QString picked;
+    QImage pickedPreview;
     if (index == PictureChoiceBrowse) {
         picked = RunOpenPictureDialog ? RunOpenPictureDialog() : QString();
-        if (!picked.isEmpty())
+        if (!picked.isEmpty()) {
+            pickedPreview = LoadPicturePreview(picked, img01->size());
+            if (pickedPreview.isNull()) {
+                // Storing a path the preview refused would leave a birthday
+                // whose alert shows no picture: the last choice stays.
+                cmbImage->setCurrentIndex(imageChoice_);
+                program_->ShowInformation(
+                    Text(PictureUnreadableMessage(program_->Language, QFileInfo(picked).fileName().toStdString())),
+                    false);
+                return;
+            }
             OpenPictureDialogFileName = picked;
+        }
     }
     const PictureChoiceState state = PictureChoiceAfterChange(index, CustomPictureChosen, !picked.isEmpty());
     cmbImage->setCurrentIndex(state.Index);
+    imageChoice_ = state.Index;
     CustomPictureChosen = state.CustomPictureChosen;
-    if (!picked.isEmpty())
-        ShowPreview(picked.toStdString());
-    else if (state.Index != PictureChoiceBrowse)
+    if (!picked.isEmpty()) {
+        previewShown_ = true;
+        img01->setPixmap(QPixmap::fromImage(pickedPreview));
+    } else if (state.Index != PictureChoiceBrowse) {
         ShowPreview(BuiltInPicturePath(ProgramFolder(), state.Index));
+    }
 }
 
 void BirthdayEditor::ShowPreview(const std::string& path)

@@ -63,4 +63,7 @@ private:
 
     BirthdayEdit edit_;
     bool previewShown_ = false;
+    // The picture choice the preview shows, to go back to when a browsed
+    // file turns out unreadable.
+    int imageChoice_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "ui/program.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 EditorWindow::EditorWindow(Program& program, const char* name, const QString& caption, QSize clientSize)
     : QDialog(program.MainWidget(), Qt::Dialog | Qt::WindowCloseButtonHint)
@@ -18,7 +19,10 @@ EditorWindow::EditorWindow(Program& program, const char* name, const QString& ca
     btnAdd = new QPushButton(QStringLiteral("Add"), this);
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
     btnAdd->setDefault(true);
-    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+    connect(btnAdd, &QPushButton::clicked, this, [this] {
+        if (!saved_)
+            btnAddClick();
+    });
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -61,8 +65,17 @@ void EditorWindow::ReportProblems(const EditorProblems& problems)
         control->setFocus();
 }
 
+void EditorWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        saved_ = false;
+}
+
 void EditorWindow::done(int result)
 {
+    if (result == QDialog::Accepted)
+        saved_ = true;
     if (!frame_->CloseQuery(result))
         return;
     FormClose();

@@ -39,7 +39,13 @@ protected:
     void ReportProblems(const EditorProblems& problems);
 
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
 
     Program* program_;
     DialogFrame* frame_ = nullptr;
+
+private:
+    // Set by the first accepted save; the window then slides out and takes
+    // no second one (Enter pressed again) until it is shown again.
+    bool saved_ = false;
 };

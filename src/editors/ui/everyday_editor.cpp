@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -114,7 +115,9 @@ const std::vector<ColorBinding>& EverydayEditor::ColorBindings()
 void EverydayEditor::showEvent(QShowEvent* event)
 {
     EditorWindow::showEvent(event);
-    FormShow();
+    // Restoring a minimised editor keeps what the user typed.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void EverydayEditor::FormShow()

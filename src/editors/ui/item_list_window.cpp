@@ -4,6 +4,7 @@
 #include "editors/ui/date_picker.h"
 #include "ui/controls.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_wait.h"
 #include "ui/glyph_button.h"
 #include "ui/gradient_background.h"
 #include "ui/label_click.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -233,6 +235,9 @@ void ItemListWindow::showEvent(QShowEvent* event)
 {
     // The frame has placed the window already.
     QDialog::showEvent(event);
+    // Restoring a minimised list keeps its selection and date.
+    if (event->spontaneous())
+        return;
     WriteHeadings();
     Fill();
     if (GridShowing())
@@ -312,7 +317,7 @@ void ItemListWindow::btnAddClick()
     QDialog* editor = Editor();
     if (!editor)
         return;
-    editor->exec();
+    WaitForDialog(editor);
     Fill();
     RefreshMonthCalendar();
 }
@@ -333,7 +338,7 @@ void ItemListWindow::btnEditClick()
         return;
     }
     BeginEdit(index, row);
-    editor->exec();
+    WaitForDialog(editor);
     Fill();
     RefreshMonthCalendar();
 }

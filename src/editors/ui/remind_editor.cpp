@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -100,7 +101,9 @@ const std::vector<ColorBinding>& RemindEditor::ColorBindings()
 void RemindEditor::showEvent(QShowEvent* event)
 {
     EditorWindow::showEvent(event);
-    FormShow();
+    // Restoring a minimised editor keeps what the user typed.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void RemindEditor::FormShow()

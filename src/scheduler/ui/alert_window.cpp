@@ -39,6 +39,8 @@ AlertWindow::AlertWindow(QWidget* parent, const QString& caption, QSize clientSi
 QLabel* AlertWindow::AddLabel(const char* name, QRect geometry, bool bold, bool wrap)
 {
     auto* label = new QLabel(this);
+    // An item's title and details are shown as the user typed them.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setWordWrap(wrap);

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 
 namespace {
@@ -97,6 +98,8 @@ const std::vector<ColorBinding>& PassedReminders::ColorBindings()
 void PassedReminders::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
     SetRow(StringGrid02, 0, PassedGridHeadings(TableOr(Language)));
     StringGrid01->setFocus();
     FillPassedGrid();
