@@ -24,11 +24,10 @@ TALK_QUESTION_MARKER = "TalkQuestion.pending"
 
 def fill_up(folder):
     """Writes into folder until its file system is full."""
-    with open(folder / "filler", "wb") as f:
+    with open(folder / "filler", "wb", buffering=0) as f:
         try:
             while True:
                 f.write(b"\0" * 4096)
-                f.flush()
         except OSError as error:
             if error.errno != errno.ENOSPC:
                 raise
