@@ -51,10 +51,10 @@ class StartUpTest(unittest.TestCase):
                 else:
                     os.symlink(s.root / "gone" / "Settings.cw", folder / "Settings.cw")
                 program = s.start(faketime=START)
-                # Reported in a window that waits for nobody.
-                s.wait_window(PROBLEMS, timeout=15)
                 # 09:05:00 comes twenty seconds after the start.
                 s.wait_window(REMIND_ALERT, timeout=30)
+                # Reported in a window that waits for nobody.
+                self.assertTrue(s.window_exists(PROBLEMS))
                 s.screenshot("full-disk-alert")
                 self.assertEqual(program.stop(), 0, program.output())
             finally:

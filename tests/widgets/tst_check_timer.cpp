@@ -119,15 +119,21 @@ void CheckTimerTest::suspendedMinutesAreOffered()
 
     // The computer sleeps for forty minutes; the timer's next tick is at 09:44:57.
     clock.AdvanceMinutes(40);
+    bool asked = false;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, form.get(), [&] {
+        auto* box = form->Windows().Built<InformationBox>(WindowId::InformationBox);
+        if (box && box->isVisible()) {
+            asked = true;
+            box->btnOk->click();
+        }
+    });
+    answerer.start(5);
     form->CheckTimerTick();
     // The tick itself asks nothing; the question follows from the event loop.
     QVERIFY(!form->Windows().Showing(WindowId::InformationBox));
-    bool asked = false;
-    QTimer::singleShot(0, form.get(), [&] {
-        asked = form->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible();
-        form->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
-    });
     QTRY_VERIFY(asked);
+    answerer.stop();
     auto* passed = form->Windows().Built<PassedReminders>(WindowId::PassedReminders);
     QVERIFY(passed);
     QVERIFY(passed->isVisible());

@@ -237,14 +237,14 @@ void MainWindowTest::firstStartSaveFailureHoldsNothingUp()
                 notices << notice->text();
         box->btnOk->click();
     });
+    // The save at exit may report in a box that waits: let it succeed.
+    QVERIFY(QFile::remove(dataFolder() + QStringLiteral("Settings.cw")));
     QVERIFY2(waitedInShow.isEmpty(), qPrintable(waitedInShow));
     QVERIFY(asked);
     QCOMPARE(notices.size(), 1);
     QVERIFY2(notices[0].contains(QStringLiteral("Could not save the settings")), qPrintable(notices[0]));
     // The answer could not be stored either: the question stays open.
     QVERIFY(TalkQuestionPending(dataFolder().toStdString()));
-    // The save at exit may report in a box that waits: let it succeed.
-    QVERIFY(QFile::remove(dataFolder() + QStringLiteral("Settings.cw")));
 }
 
 void MainWindowTest::talkQuestionCountsOnlyWhenAnswered_data()

@@ -75,8 +75,9 @@ public:
     bool ApplyLanguage();
 
     // Writes the settings files; false when that failed. The failure is
-    // reported without holding anything up: after start-up in a notice, during
-    // start-up once the check timer runs, at the session end only in the log.
+    // reported without holding anything up: during start-up in a notice once
+    // the check timer runs, later in a notice at once, at the session end only
+    // in the log; at exit, after the event loop, in a box.
     bool SaveSettings();
 
     // The tray icon cycles while alert-type windows are open; its menu is
