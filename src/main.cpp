@@ -43,10 +43,16 @@ int main(int argc, char* argv[])
 
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, mainWindow.get(), &MainWindow::OnSessionEnding);
 
-    QObject::connect(mainWindow.get(), &MainWindow::programEnds, &app, [] { QCoreApplication::exit(0); });
+    // exit() leaves every event loop that runs; one that has not started yet
+    // must not start at all, or a session end met before it would be lost.
+    bool ended = false;
+    QObject::connect(mainWindow.get(), &MainWindow::programEnds, &app, [&ended] {
+        ended = true;
+        QCoreApplication::exit(0);
+    });
 
     mainWindow->show();
-    const int status = QApplication::exec();
+    const int status = ended ? 0 : QApplication::exec();
     mainWindow.reset(); // saves the settings and the wallpaper list
     return status;
 }

@@ -10,8 +10,15 @@ class FakeAudioOutput final : public AudioOutput {
 public:
     void Open(const std::string& path) override
     {
-        Opened = path;
         Calls.push_back("open " + path);
+        // Refused like a file that is no regular file: reported from Open.
+        if (!RefuseOpen.empty()) {
+            Opened.clear();
+            if (OnError)
+                OnError(path, RefuseOpen);
+            return;
+        }
+        Opened = path;
     }
     void Play() override
     {
@@ -31,6 +38,9 @@ public:
         if (OnError)
             OnError(Opened, message);
     }
+
+    // When set, Open refuses every file with this message.
+    std::string RefuseOpen;
 
     std::string Opened;
     bool Playing = false;

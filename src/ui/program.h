@@ -65,7 +65,7 @@ public:
     virtual int ShowInformation(const QString& text, bool withCancel) = 0;
 
     // Writes the settings files; a failure is reported in the Information box.
-    virtual void SaveSettings() = 0;
+    virtual bool SaveSettings() = 0;
 
     // The shared player: plays a file that exists (SoundPlaying), stops it.
     virtual void PlaySoundFile(const std::string& path) = 0;

@@ -25,6 +25,8 @@ private slots:
     void init();
     void reminderFiresWithItsSoundAndLeavesTheFile();
     void suspendedMinutesAreOffered();
+    void timerRunsWhileTheOfferWaits();
+    void refusedSoundDoesNotPlay();
 
 private:
     void Prepare(const QByteArray& reminds);
@@ -119,12 +121,20 @@ void CheckTimerTest::suspendedMinutesAreOffered()
     // The computer sleeps for forty minutes; the timer's next tick is at 09:44:57.
     clock.AdvanceMinutes(40);
     bool asked = false;
-    QTimer::singleShot(0, form.get(), [&] {
-        asked = form->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible();
-        form->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, form.get(), [&] {
+        auto* box = form->Windows().Built<InformationBox>(WindowId::InformationBox);
+        if (box && box->isVisible()) {
+            asked = true;
+            box->btnOk->click();
+        }
     });
+    answerer.start(5);
     form->CheckTimerTick();
-    QVERIFY(asked);
+    // The tick itself asks nothing; the question follows from the event loop.
+    QVERIFY(!form->Windows().Showing(WindowId::InformationBox));
+    QTRY_VERIFY(asked);
+    answerer.stop();
     auto* passed = form->Windows().Built<PassedReminders>(WindowId::PassedReminders);
     QVERIFY(passed);
     QVERIFY(passed->isVisible());
@@ -137,6 +147,59 @@ void CheckTimerTest::suspendedMinutesAreOffered()
     const QList<RemindAlert*> alerts = form->findChildren<RemindAlert*>();
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts[0]->windowTitle().startsWith(QStringLiteral("09:20 ")));
+}
+
+void CheckTimerTest::timerRunsWhileTheOfferWaits()
+{
+    Prepare("2026\t3\t14\t9\t20\t\tSlept through\t\r\n2026\t3\t14\t9\t46\t\tDue meanwhile\t\r\n");
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    auto form = Start(clock);
+    form->CheckTimerTick();
+    clock.AdvanceMinutes(40);
+    // The real timer this time: a question asked from inside its own call
+    // would keep it from running until answered.
+    form->checkTimer->start(1);
+    bool firedWhileAsked = false;
+    bool answered = false;
+    int looks = 0;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, form.get(), [&] {
+        auto* box = form->Windows().Built<InformationBox>(WindowId::InformationBox);
+        if (answered || !box || !box->isVisible())
+            return;
+        if (clock.Now().Minute < 46)
+            clock.AdvanceMinutes(2);
+        firedWhileAsked = !form->findChildren<RemindAlert*>().isEmpty();
+        // Answered once the alert is up, or after a generous wait without it.
+        if (firedWhileAsked || ++looks > 1000) {
+            answered = true;
+            box->btnCancel->click();
+        }
+    });
+    watcher.start(5);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
+    QVERIFY(firedWhileAsked);
+}
+
+void CheckTimerTest::refusedSoundDoesNotPlay()
+{
+    // The file passed the check for a regular file, and the player refuses
+    // it when it opens it (it changed meanwhile, or cannot be opened).
+    const std::string bell = (qEnvironmentVariable("CW_PROGRAM_DIR") + QStringLiteral("/sound/Bell.wav")).toStdString();
+    Prepare("2026\t3\t14\t9\t5\t" + QByteArray::fromStdString(bell) + "\tDentist\t\r\n");
+    FakeClock clock(2026, 3, 14, 9, 5, 1);
+    auto form = Start(clock);
+    audio_->RefuseOpen = "Not a regular file";
+
+    form->CheckTimerTick();
+    QCOMPARE(form->findChildren<RemindAlert*>().size(), 1);
+    QCOMPARE(audio_->Calls, (std::vector<std::string>{"open " + bell}));
+    QVERIFY(!form->SoundPlaying);
+
+    // The same through the shared player's own entry (editors, passed items).
+    form->PlaySoundFile(bell);
+    QVERIFY(!form->SoundPlaying);
+    QCOMPARE(audio_->Calls.back(), "open " + bell);
 }
 
 QTEST_MAIN(CheckTimerTest)

@@ -5,11 +5,14 @@
 #include "platform/fake_tray_icon.h"
 #include "settings/language_file.h"
 #include "settings/settings_files.h"
+#include "settings/talk_question.h"
+#include "ui/information_box.h"
 
 #include <QCheckBox>
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +32,28 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
+
+// Shows the window and, when the talking-clock question comes, hands the box
+// to answer; a box answer leaves open is closed. Whether the question came.
+bool ShowAndAnswerTalkQuestion(MainWindow& form, const std::function<void(InformationBox*)>& answer)
+{
+    form.show();
+    bool asked = false;
+    bool looked = false;
+    QTimer::singleShot(0, &form, [&] {
+        looked = true;
+        auto* box = form.Windows().Built<InformationBox>(WindowId::InformationBox);
+        if (!box || !box->isVisible())
+            return;
+        asked = true;
+        answer(box);
+        if (box->isVisible())
+            box->reject();
+    });
+    if (!QTest::qWaitFor([&] { return looked; }))
+        qWarning("the event loop never ran");
+    return asked;
+}
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -42,6 +67,10 @@ private slots:
     void exitAsksUnlessTold();
     void sessionEndSavesWithoutAsking();
     void firstStartTakesTheLanguageOfTheLocale();
+    void firstStartSaveFailureHoldsNothingUp();
+    void talkQuestionCountsOnlyWhenAnswered_data();
+    void talkQuestionCountsOnlyWhenAnswered();
+    void sessionEndClosesAWaitingBox();
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
@@ -182,6 +211,101 @@ void MainWindowTest::firstStartTakesTheLanguageOfTheLocale()
     QCOMPARE(TrayMenuEntry(form.commandMenu, "btnAddItem")->text(), QString::fromStdString(german.Table.Entry(87)));
     QCOMPARE(form.Windows().Get<QuitQuestion>(WindowId::QuitQuestion)->btnCancel->text(), QStringLiteral("Abbrechen"));
     QVERIFY(ReadAll(dataFolder() + QStringLiteral("Str.cw")).startsWith("German\r\n"));
+}
+
+void MainWindowTest::firstStartSaveFailureHoldsNothingUp()
+{
+    // A settings file that cannot be written: a link into a folder that is
+    // not there (the start is still a first start).
+    QDir().mkpath(dataFolder());
+    QVERIFY(QFile::link(home_->path() + QStringLiteral("/gone/Settings.cw"), dataFolder() + QStringLiteral("Settings.cw")));
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
+    // A box waiting inside the first show would run before the check timer.
+    QString waitedInShow;
+    QTimer::singleShot(0, &form, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            waitedInShow = box->windowTitle();
+            box->close();
+        }
+    });
+    QStringList notices;
+    const bool asked = ShowAndAnswerTalkQuestion(form, [&](InformationBox* box) {
+        QVERIFY(form.checkTimer->isActive());
+        for (QMessageBox* notice : form.findChildren<QMessageBox*>())
+            if (notice->isVisible() && !notice->isModal() && notice->text().contains(QStringLiteral("settings")))
+                notices << notice->text();
+        box->btnOk->click();
+    });
+    // The save at exit may report in a box that waits: let it succeed.
+    QVERIFY(QFile::remove(dataFolder() + QStringLiteral("Settings.cw")));
+    QVERIFY2(waitedInShow.isEmpty(), qPrintable(waitedInShow));
+    QVERIFY(asked);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices[0].contains(QStringLiteral("Could not save the settings")), qPrintable(notices[0]));
+    // The answer could not be stored either: the question stays open.
+    QVERIFY(TalkQuestionPending(dataFolder().toStdString()));
+}
+
+void MainWindowTest::talkQuestionCountsOnlyWhenAnswered_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("talk");
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("ok") << QStringLiteral("ok") << true << false;
+    QTest::newRow("cancel") << QStringLiteral("cancel") << false << false;
+    QTest::newRow("session end") << QStringLiteral("session end") << true << true;
+}
+
+void MainWindowTest::talkQuestionCountsOnlyWhenAnswered()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, talk);
+    QFETCH(bool, askedAgain);
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    {
+        MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
+        const bool asked = ShowAndAnswerTalkQuestion(form, [&](InformationBox* box) {
+            if (answer == QLatin1String("ok"))
+                box->btnOk->click();
+            else if (answer == QLatin1String("cancel"))
+                box->btnCancel->click();
+            else
+                form.OnSessionEnding();
+        });
+        QVERIFY(asked);
+        QCOMPARE(form.Settings.Talk, talk);
+    }
+    const QByteArray record = ReadAll(dataFolder() + QStringLiteral("Settings.cw"));
+    QCOMPARE(record.size(), 106);
+    QCOMPARE(record[103], char(talk ? 1 : 0)); // Talk
+    QCOMPARE(TalkQuestionPending(dataFolder().toStdString()), askedAgain);
+
+    // The next start (the settings file exists) asks only an unanswered question.
+    MainWindow next(QStringLiteral("/nonexistent/program/"), clock);
+    const bool asked = ShowAndAnswerTalkQuestion(next, [](InformationBox* box) { box->btnCancel->click(); });
+    QCOMPARE(asked, askedAgain);
+    QVERIFY(!TalkQuestionPending(dataFolder().toStdString()));
+}
+
+void MainWindowTest::sessionEndClosesAWaitingBox()
+{
+    FakeClock clock(2026, 3, 14, 9, 4, 55);
+    MainWindow form(QStringLiteral("/nonexistent/program/"), clock);
+    QVERIFY(!SaveSettings(FirstStartSettings("/nonexistent/program/", 9, 4), form.DataFolder.toStdString()).Failed());
+    form.show();
+    form.Settings.UseAnimation = false;
+    bool closedBySessionEnd = false;
+    QTimer::singleShot(0, &form, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        form.OnSessionEnding();
+        closedBySessionEnd = !box->isVisible();
+        if (!closedBySessionEnd)
+            box->close();
+    });
+    QVERIFY(form.ShowInformation(QStringLiteral("Waiting"), true) != QDialog::Accepted);
+    QVERIFY(closedBySessionEnd);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -9,6 +9,7 @@
 #include "settings/language_file.h"
 #include "settings/language_ids.h"
 #include "settings/settings_files.h"
+#include "settings/talk_question.h"
 #include "store/data_files.h"
 #include "tools/wallpaper_list.h"
 #include "ui/dialog_wait.h"
@@ -17,8 +18,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 MainWindow::MainWindow(const QString& programFolder, const Clock& clock, TrayIcon* tray, HotKeyGrabber* hotKeys)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
@@ -131,8 +136,10 @@ void MainWindow::FormShow()
     QTimer::singleShot(0, this, [this] {
         startingUp_ = false;
         ReportLoadProblems();
+        for (const QString& notice : std::exchange(startupNotices_, {}))
+            ShowNotice(this, notice);
         ReportHotKeysTaken();
-        if (firstStart_)
+        if (askTalk_)
             AskTalkingClock();
         AskPendingPassedItems();
     });
@@ -148,6 +155,11 @@ void MainWindow::FirstStartSettings()
     move(Settings.MainLeft, Settings.MainTop);
     RegisterHotKeys();
     ApplyLanguage();
+    // Before the settings file: once that exists, only the marker tells the
+    // next start that the question is still open.
+    askTalk_ = true;
+    if (const FileError marked = MarkTalkQuestionPending(DataFolder.toStdString()); marked.Failed())
+        qWarning("%s: %s", TalkQuestionFileName, marked.Message.c_str());
     SaveSettings();
     ApplyColorScheme();
     PlayWelcomeSound();
@@ -162,6 +174,7 @@ void MainWindow::NormalStartSettings()
     const SettingsFileResult loaded = LoadSettings(Settings, DataFolder.toStdString(), fallback);
     if (loaded.Failed())
         loadProblems_ << QString::fromStdString(loaded.Report);
+    askTalk_ = TalkQuestionPending(DataFolder.toStdString());
     ApplyLanguage();
     move(Settings.MainLeft, Settings.MainTop);
     if (Settings.UseHotKeys)
@@ -204,7 +217,17 @@ void MainWindow::AskTalkingClock()
         return;
     const QString question = QString::fromStdString(Language.Entry(69)) + QStringLiteral("\n")
         + QString::fromStdString(Language.Entry(70));
-    Settings.Talk = ShowInformation(question, true) == QDialog::Accepted;
+    const bool accepted = ShowInformation(question, true) == QDialog::Accepted;
+    // The session end closed the box: nobody answered, so Talk keeps its
+    // first-start value and the next start asks again.
+    if (SessionEnding)
+        return;
+    Settings.Talk = accepted;
+    // The answer counts once it is stored; until then the question stays open.
+    if (!SaveSettings())
+        return;
+    if (const FileError cleared = ClearTalkQuestionPending(DataFolder.toStdString()); cleared.Failed())
+        qWarning("%s: %s", TalkQuestionFileName, cleared.Message.c_str());
 }
 
 void MainWindow::DrawDesktopCalendar() {}
@@ -255,6 +278,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::OnSessionEnding()
 {
     SessionEnding = true;
+    CloseModalWindows();
+    // Ending already: the settings are being saved by the destructor.
+    if (destroying_)
+        return;
     if (!FirstShow) {
         Settings.MainLeft = x();
         Settings.MainTop = y();
@@ -264,8 +291,24 @@ void MainWindow::OnSessionEnding()
     emit programEnds();
 }
 
+void MainWindow::CloseModalWindows()
+{
+    // A box waiting for an answer runs an event loop of its own, and a
+    // termination signal must not end as no more than that box's answer.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget> window : windows) {
+        if (!window || !window->isVisible() || !window->isModal())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+            dialog->done(QDialog::Rejected);
+        else
+            window->close();
+    }
+}
+
 void MainWindow::FormDestroy()
 {
+    destroying_ = true;
     // Settings that were never loaded must not overwrite the file.
     if (!FirstShow) {
         Settings.MainLeft = x();
@@ -277,16 +320,24 @@ void MainWindow::FormDestroy()
         UnregisterHotKeys();
 }
 
-void MainWindow::SaveSettings()
+bool MainWindow::SaveSettings()
 {
     const SettingsFileResult saved = ::SaveSettings(Settings, DataFolder.toStdString());
     if (!saved.Failed())
-        return;
+        return true;
+    const QString report = QString::fromStdString(saved.Report);
     // While the session ends nobody is there to answer a window.
     if (SessionEnding)
-        qWarning("%s", saved.Report.c_str());
+        qWarning("%s", qPrintable(report));
+    // A box here would run before the check timer and hold up reminders.
+    else if (startingUp_)
+        startupNotices_ << report;
+    // The event loop is over: a notice would vanish with the program.
+    else if (destroying_)
+        ShowErrorMessage(nullptr, report);
     else
-        ShowErrorMessage(nullptr, QString::fromStdString(saved.Report));
+        ShowNotice(this, report);
+    return false;
 }
 
 void MainWindow::SaveWallpaperList()

@@ -91,8 +91,11 @@ public:
     // the built-in English texts.
     bool ApplyLanguage() override;
 
-    // Writes the settings files; a failure is reported in the Information box.
-    void SaveSettings() override;
+    // Writes the settings files; false when that failed. The failure is
+    // reported without holding anything up: during start-up in a notice once
+    // the check timer runs, later in a notice at once, at the session end only
+    // in the log; at exit, after the event loop, in a box.
+    bool SaveSettings() override;
 
     // The tray icon cycles while alert-type windows are open; its menu is
     // detached meanwhile. One Stop for every Start.
@@ -160,7 +163,8 @@ signals:
 
 public slots:
     // The desktop session ends (session manager or a termination signal):
-    // no questions, save, quit.
+    // no questions, save, close every box waiting for an answer (the code that
+    // asked sees SessionEnding and takes nothing as an answer), quit.
     void OnSessionEnding();
 
 protected:
@@ -188,7 +192,8 @@ private:
     // The offer of passed items was answered: the reminders it offered that
     // are still in the past leave the list.
     void DeleteAnsweredReminds();
-    void OpenAndPlay(const std::string& path);
+    // False when the player refused the file at once (it reported why).
+    bool OpenAndPlay(const std::string& path);
     void ReportSoundError(const std::string& path, const std::string& message);
 
     void CreateTrayIcon();
@@ -203,6 +208,7 @@ private:
     void SaveWallpaperList();
     // Wallpaper problems already told in a notice.
     QSet<QString> wallpaperProblemsTold_;
+    void CloseModalWindows();
 
     const Clock& clock_;
     bool creationFailed_ = false;
@@ -210,6 +216,17 @@ private:
     QStringList loadProblems_;
     bool wallpaperListUnreadable_ = false;
     bool firstStart_ = false;
+    // The first start's talking-clock question waits for its answer (this
+    // start's, or one whose question was never answered).
+    bool askTalk_ = false;
+    // The program is ending after its event loop: a report may still wait
+    // for the user there.
+    bool destroying_ = false;
+    // Set by a sound report, so that a file the player refused at once does
+    // not count as playing.
+    bool soundRefused_ = false;
+    // Reports of start-up (a save that failed), shown once the check timer runs.
+    QStringList startupNotices_;
     HotKeyGrabber* hotKeys_ = nullptr;
     int trayFrame_ = 0;
     // Start-up shows its messages once the check timer runs; until then a

@@ -26,12 +26,18 @@ QString Text(const std::string& s)
 }
 } // namespace
 
-void MainWindow::OpenAndPlay(const std::string& path)
+bool MainWindow::OpenAndPlay(const std::string& path)
 {
     if (!Audio)
-        return;
+        return false;
+    soundRefused_ = false;
     Audio->Open(path);
+    // A file the player will not take (no regular file, unreadable) is
+    // reported from Open itself.
+    if (soundRefused_)
+        return false;
     Audio->Play();
+    return true;
 }
 
 void MainWindow::RefreshRemindListIfShown()
@@ -53,8 +59,8 @@ void MainWindow::PlaySoundFile(const std::string& path)
 {
     if (!Audio || !IsExistingFile(path))
         return;
-    OpenAndPlay(path);
-    SoundPlaying = true;
+    if (OpenAndPlay(path))
+        SoundPlaying = true;
 }
 
 void MainWindow::StopSound()
@@ -78,6 +84,7 @@ QString MainWindow::RunOpenSoundDialog(QWidget* parent)
 void MainWindow::ReportSoundError(const std::string& path, const std::string& message)
 {
     SoundPlaying = false;
+    soundRefused_ = true;
     // Never modal: the report must not hold up the alerts it came with.
     ShowNotice(this, Text(path) + QStringLiteral(": ") + Text(message));
 }
@@ -100,8 +107,6 @@ void MainWindow::OfferPassedItems(const std::vector<Gone>& items)
         return;
     Store->PassedItems.insert(Store->PassedItems.end(), items.begin(), items.end());
     passedOfferPending_ = true;
-    if (!startingUp_)
-        AskPendingPassedItems();
 }
 
 void MainWindow::AskPendingPassedItems()
@@ -119,6 +124,10 @@ void MainWindow::AskPendingPassedItems()
         return;
     passedOfferPending_ = false;
     const bool accepted = ShowInformation(Text(PassedItemsQuestion(Language)), true) == QDialog::Accepted;
+    // The session end closed the box: no answer, so the reminders stay and
+    // the next start offers them.
+    if (SessionEnding)
+        return;
     // Reminders missed while the program ran leave the list only now, and
     // only those still in the past: the clock may have jumped back meanwhile.
     DeleteAnsweredReminds();
@@ -170,11 +179,8 @@ void MainWindow::CarryOut(const TickResult& r)
 
     for (const AlertOrder& alert : r.Alerts)
         ShowAlert(alert);
-    if (r.Sound && Audio) {
-        OpenAndPlay(r.Sound->Path);
-        if (r.Sound->SetsSoundPlaying)
-            SoundPlaying = true;
-    }
+    if (r.Sound && OpenAndPlay(r.Sound->Path) && r.Sound->SetsSoundPlaying)
+        SoundPlaying = true;
 
     const RemindDeletion deleted = DeleteReminds(*Store, r.RemindsToDelete);
     if (deleted.Deleted > 0)
@@ -184,7 +190,10 @@ void MainWindow::CarryOut(const TickResult& r)
     if (deleted.Error.Failed())
         ShowNotice(this, QStringLiteral("Remind.cw: ") + Text(deleted.Error.Message));
     OfferPassedItems(r.PassedItems);
-    AskPendingPassedItems();
+    // Asked from the event loop, not from this tick: while a question waits
+    // inside the check timer's own call, that timer cannot run again.
+    if (passedOfferPending_)
+        QTimer::singleShot(0, this, &MainWindow::AskPendingPassedItems);
 }
 
 void MainWindow::ShowAlert(const AlertOrder& order)
