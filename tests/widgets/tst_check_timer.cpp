@@ -156,9 +156,11 @@ void CheckTimerTest::timerRunsWhileTheOfferWaits()
     auto form = Start(clock);
     form->CheckTimerTick();
     clock.AdvanceMinutes(40);
-    // The real timer this time: a question asked from inside its own call
-    // would keep it from running until answered.
-    form->checkTimer->start(1);
+    // A timer drives the checks this time: a question asked from inside its
+    // own call would keep it from running until answered.
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, form.get(), [&] { form->CheckTimerTick(); });
+    ticker.start(1);
     bool firedWhileAsked = false;
     bool answered = false;
     int looks = 0;
