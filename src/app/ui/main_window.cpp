@@ -126,6 +126,7 @@ void MainWindow::FormShow()
         startingUp_ = false;
         ReportLoadProblems();
         ReportHotKeysTaken();
+        CheckTrayHost();
         if (firstStart_)
             AskTalkingClock();
         AskPendingPassedItems();
