@@ -4,6 +4,7 @@
 #include "store/read_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,25 @@ AutostartPlaces AutostartPlacesFor(const std::string& home, const std::string& x
     if (places.SystemEntries.empty())
         places.SystemEntries.push_back("/etc/xdg/autostart/" + EntryName());
     return places;
+}
+
+AutostartPlaces AutostartPlacesFromEnvironment()
+{
+    const auto value = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    return AutostartPlacesFor(value("HOME"), value("XDG_CONFIG_HOME"), value("XDG_CONFIG_DIRS"));
+}
+
+std::string RunningBinaryPath()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || std::size_t(length) >= path.size())
+        return {};
+    path.resize(std::size_t(length));
+    return path;
 }
 
 std::string ExecArgument(const std::string& argument)

@@ -26,6 +26,13 @@ struct AutostartPlaces {
 AutostartPlaces AutostartPlacesFor(const std::string& home, const std::string& xdgConfigHome,
                                    const std::string& xdgConfigDirs);
 
+// The same for this process's HOME, XDG_CONFIG_HOME and XDG_CONFIG_DIRS.
+AutostartPlaces AutostartPlacesFromEnvironment();
+
+// The running program's binary (what an enabled entry starts); empty when
+// the system does not tell.
+std::string RunningBinaryPath();
+
 // One argument of an Exec key: quoted when it holds a reserved character,
 // with the characters that stay special inside quotes escaped, and written
 // as a desktop-entry string (backslashes doubled, '%' as "%%").
@@ -45,3 +52,9 @@ bool StartsAtLogin(const AutostartPlaces& places);
 // program, else removes the user's entry. Folders that are missing on the
 // way to the user's entry are made.
 FileError SetStartAtLogin(const AutostartPlaces& places, bool on, const std::string& binary);
+
+// What the Settings window's "Start when I log in" (language entry
+// StartAtLoginEntry, app/desktop_messages.h) shows and does:
+//   box->setChecked(StartsAtLogin(AutostartPlacesFromEnvironment()));
+//   SetStartAtLogin(AutostartPlacesFromEnvironment(), box->isChecked(), RunningBinaryPath());
+// reporting a failed FileError like any other failed write.

@@ -79,6 +79,9 @@ TEST(AutostartPlaces, FollowTheBaseDirectoryVariables)
     const AutostartPlaces unset = AutostartPlacesFor("/home/u", "cfg", "");
     EXPECT_EQ(unset.UserEntry, "/home/u/.config/autostart/org.chimewell.Chimewell.desktop");
     EXPECT_EQ(unset.SystemEntries, (std::vector<std::string>{"/etc/xdg/autostart/org.chimewell.Chimewell.desktop"}));
+    // The entry points at the binary that runs.
+    const std::string binary = RunningBinaryPath();
+    EXPECT_EQ(binary.substr(binary.rfind('/') + 1), "unit_tests");
 }
 
 TEST(AutostartExec, QuotesAndEscapesAsTheDesktopEntryRulesSay)
