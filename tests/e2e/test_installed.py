@@ -38,7 +38,7 @@ class InstalledTest(unittest.TestCase):
             # First start: the question in German, and the default birthday
             # sound taken from the installed data.
             s.start(faketime=START, env={"LANG": "de_DE.UTF-8"})
-            s.wait_window(entry("German", 128))
+            s.wait_window(entry("German", 128), timeout=20)
             self.assertEqual(s.read_data("Str.cw"),
                              f"German\r\nArial\r\n{share}/sound/Applause.wav\r\n".encode())
             s.key("Escape")
@@ -55,7 +55,9 @@ class InstalledTest(unittest.TestCase):
             s.start(faketime=AN_HOUR_LATER, env={"LANG": "de_DE.UTF-8"})
             # (By _NET_WM_NAME: xdotool reads titles in the C locale, "März" included.)
             caption = f"14 {entry('German', 30)} 10:05 {entry('German', 73)}"
-            wait_until(lambda: s.find_windows_fast(caption), 15, "the alert")
+            # The media back end starts with the first sound: in a fresh HOME
+            # it first scans its plugins, which takes a while on a busy machine.
+            wait_until(lambda: s.find_windows_fast(caption), 30, "the alert")
             wait_until(lambda: s.read_data("dat/Remind.cw") == b"", 5, "the fired reminder removed")
             s.screenshot("alert")
             # A sound that cannot be played is reported in the problems window.

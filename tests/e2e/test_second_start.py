@@ -10,7 +10,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from harness import Session, wait_until  # noqa: E402
+from harness import HarnessError, Session, wait_until  # noqa: E402
 from settings_record import encode  # noqa: E402
 
 START = "2026-03-14 09:04:55"
@@ -30,8 +30,14 @@ class SecondStartTest(unittest.TestCase):
             s.xdotool("mousemove", 400, 300)
 
             def menus():
-                return [w for w in s.find_windows_fast(pid=s.program.pid)
-                        if s.window_geometry(w)[3] > 100]
+                found = []
+                for window in s.find_windows_fast(pid=s.program.pid):
+                    try:
+                        if s.window_geometry(window)[3] > 100:
+                            found.append(window)
+                    except HarnessError:
+                        pass  # gone between the search and the look
+                return found
 
             # --help and --version only print: no display, no lock, no menu.
             env = s.program_env({"DISPLAY": None})
