@@ -5,14 +5,16 @@
 set -euo pipefail
 
 build=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-       qt6-base-dev qt6-multimedia-dev libx11-dev libxcb1-dev libturbojpeg0-dev)
+       qt6-base-dev qt6-multimedia-dev libx11-dev libxcb1-dev libturbojpeg0-dev
+       python3)
 run=(libqt6widgets6 libqt6dbus6 libqt6multimedia6 libturbojpeg0
      gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
      gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-alsa
      timgm6mb-soundfont fonts-liberation2 qt6-qpa-plugins)
 tests=(xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick jwm faketime
        python3-dbusmock dbus-daemon dbus-x11 time procps sox espeak-ng ffmpeg
-       clang libclang-rt-14-dev nodejs gsettings-desktop-schemas libglib2.0-bin)
+       clang libclang-rt-14-dev nodejs gsettings-desktop-schemas libglib2.0-bin
+       desktop-file-utils appstream lintian dpkg-dev file)
 
 want=("${build[@]}" "${run[@]}")
 case "${1:-}" in

@@ -1,6 +1,8 @@
+#include "app/command_line.h"
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/instance_channel.h"
 #include "platform/instance_lock.h"
 #include "platform/process_audio_output.h"
 #include "platform/session_end.h"
@@ -10,14 +12,29 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
-    // Before anything else: a second copy ends quietly and leaves the first alone.
+    // --help and --version need neither a display nor the lock.
+    const CommandLineChoice choice = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), "2.0");
+    if (choice.Action != CommandLineAction::Run) {
+        std::fputs(choice.Text.c_str(), choice.Action == CommandLineAction::Error ? stderr : stdout);
+        return choice.ExitCode;
+    }
+
+    // Before anything else: a second copy leaves the first alone, asking it
+    // only to open its command menu.
+    const QString lockPath = InstanceLock::DefaultPath();
     InstanceLock lock;
-    if (lock.IsAnotherInstanceRunning())
+    if (lock.IsAnotherInstanceRunning(lockPath)) {
+        QCoreApplication core(argc, argv);
+        InstanceChannel::TellRunningCopy(InstanceChannel::PathBeside(lockPath));
         return 0;
+    }
 
     // Window placement and key grabs need X11; under Wayland run on XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -50,6 +67,13 @@ int main(int argc, char* argv[])
         ended = true;
         QCoreApplication::exit(0);
     });
+
+    if (!lockPath.isEmpty()) {
+        auto* channel = new InstanceChannel(mainWindow.get());
+        QObject::connect(channel, &InstanceChannel::startedAgain, mainWindow.get(),
+                         &MainWindow::ShowCommandMenuAtPointer);
+        channel->Listen(InstanceChannel::PathBeside(lockPath));
+    }
 
     mainWindow->show();
     const int status = ended ? 0 : QApplication::exec();

@@ -183,9 +183,9 @@ Animation may make the windows slow on
 Do you want to use it anyway?
 Do you want to restore the default settings?
 These hot keys are used by another program and do not work in Chimewell:
-
-
-
+Start when I log in
+No notification area was found, so the Chimewell icon cannot be shown. The hot keys still work, and starting Chimewell again opens its menu.
+The help could not be opened: no program to show web pages was found.
 
 
 

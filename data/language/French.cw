@@ -183,9 +183,9 @@ L'animation peut ralentir les fenêtres sous
 Voulez-vous l'utiliser quand même ?
 Voulez-vous rétablir les paramètres par défaut ?
 Ces raccourcis clavier sont utilisés par un autre programme et ne fonctionnent pas dans Chimewell :
-
-
-
+Démarrer à l'ouverture de session
+Aucune zone de notification n'a été trouvée : l'icône de Chimewell ne peut pas être affichée. Les raccourcis clavier fonctionnent toujours, et relancer Chimewell ouvre son menu.
+L'aide n'a pas pu être ouverte : aucun programme pour afficher les pages web n'a été trouvé.
 
 
 

@@ -183,9 +183,9 @@ Die Animation kann die Fenster verlangsamen unter
 Möchten Sie sie trotzdem verwenden?
 Möchten Sie die Standardeinstellungen wiederherstellen?
 Diese Tastenkürzel werden von einem anderen Programm verwendet und funktionieren in Chimewell nicht:
-
-
-
+Beim Anmelden starten
+Es wurde kein Infobereich gefunden, daher kann das Chimewell-Symbol nicht angezeigt werden. Die Tastenkürzel funktionieren weiterhin, und ein erneuter Start von Chimewell öffnet sein Menü.
+Die Hilfe konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von Webseiten gefunden.
 
 
 

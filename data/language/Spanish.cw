@@ -183,9 +183,9 @@ La animación puede ralentizar las ventanas en
 ¿Desea usarla de todos modos?
 ¿Desea restablecer la configuración predeterminada?
 Estas teclas de acceso rápido las usa otro programa y no funcionan en Chimewell:
-
-
-
+Iniciar al entrar en la sesión
+No se encontró el área de notificación, así que no se puede mostrar el icono de Chimewell. Las teclas de acceso rápido siguen funcionando, y al iniciar Chimewell de nuevo se abre su menú.
+No se pudo abrir la ayuda: no se encontró ningún programa para mostrar páginas web.
 
 
 

@@ -23,10 +23,12 @@ public:
     QMenu* Menu() const override { return MenuValue; }
     void Show() override { Visible = true; }
     void Hide() override { Visible = false; }
+    bool HostAvailable() const override { return HostPresent; }
 
     QIcon IconValue;
     int IconChanges = 0;
     QString ToolTip;
     QPointer<QMenu> MenuValue;
     bool Visible = false;
+    bool HostPresent = true;
 };

@@ -9,13 +9,29 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+QString ChooseProgramFolder(const QString& binaryFolder)
+{
+    QString beside = binaryFolder;
+    if (!beside.endsWith(QLatin1Char('/')))
+        beside += QLatin1Char('/');
+    // The language files stand for the whole of the shipped data: without
+    // them no window has its texts.
+    if (QFileInfo(beside + QStringLiteral("language")).isDir())
+        return beside;
+    const QString installed = QDir::cleanPath(beside + QStringLiteral("../share/chimewell")) + QLatin1Char('/');
+    if (QFileInfo(installed + QStringLiteral("language")).isDir())
+        return installed;
+    return beside;
+}
+
 QString ProgramFolder()
 {
     // Before the application object exists (the single-instance lock is
     // taken first thing), the kernel still knows the binary.
-    if (!QCoreApplication::instance())
-        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/');
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString binaryFolder = QCoreApplication::instance()
+                                     ? QCoreApplication::applicationDirPath()
+                                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return ChooseProgramFolder(binaryFolder);
 }
 
 static QString WithSlash(QString path)

@@ -2,10 +2,16 @@
 
 #include <QString>
 
-// The folder of the running binary, with a trailing '/', also before the
-// application object exists. The data that ships with the program (sound/,
-// voice/, pic/, art/, language/, history/, help/) lies there.
+// The folder of the data that ships with the program (sound/, voice/, pic/,
+// art/, language/, history/, help/), with a trailing '/', also before the
+// application object exists: the running binary's folder when the data lies
+// beside it (the build folder, a portable copy), else ../share/chimewell/
+// from there when that holds it (an installed copy).
 QString ProgramFolder();
+
+// The choice ProgramFolder makes for the binary's folder; the binary's
+// folder when neither place holds the data.
+QString ChooseProgramFolder(const QString& binaryFolder);
 
 // Where the per-user data folder goes, without creating anything:
 // with HOME set and not empty, $XDG_DATA_HOME when set and existing, else

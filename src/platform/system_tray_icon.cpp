@@ -45,3 +45,8 @@ void SystemTrayIcon::Hide()
 {
     icon_->hide();
 }
+
+bool SystemTrayIcon::HostAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}

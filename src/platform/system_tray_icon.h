@@ -19,6 +19,7 @@ public:
     QMenu* Menu() const override;
     void Show() override;
     void Hide() override;
+    bool HostAvailable() const override;
 
 private:
     QSystemTrayIcon* icon_;

@@ -19,6 +19,8 @@ public:
     virtual QMenu* Menu() const = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Whether the desktop shows a notification area the icon can appear in.
+    virtual bool HostAvailable() const { return true; }
 
 signals:
     // A double-click is reported as a click first, then as a double-click.

@@ -79,10 +79,15 @@ constexpr auto Texts = std::to_array<std::string_view>({
     "Animation may make the windows slow on",
     "Do you want to use it anyway?",
     "Do you want to restore the default settings?",
-    // 184: hot keys held by other programs; 185..195 not used; 196: a
-    // browsed picture that cannot be read
+    // 184: hot keys held by other programs
     "These hot keys are used by another program and do not work in Chimewell:",
-    "", "", "", "", "", "", "", "", "", "", "",
+    // 185..187: starting at login, no notification area, no help viewer; 188..195 not used
+    "Start when I log in",
+    "No notification area was found, so the Chimewell icon cannot be shown. The hot keys still work, "
+    "and starting Chimewell again opens its menu.",
+    "The help could not be opened: no program to show web pages was found.",
+    "", "", "", "", "", "", "", "",
+    // 196: a browsed picture that cannot be read
     "This picture cannot be read, so the previous one is kept:",
     // 197..211: shutdown
     "ShutDown Computer", "Reboot Computer", "Log Off", "Action",

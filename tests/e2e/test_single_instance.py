@@ -20,11 +20,15 @@ class SingleInstanceTest(unittest.TestCase):
         """Polls the screen while the second copy lives; returns its exit code
         and the windows it or a second main window showed meanwhile."""
         first_windows = set(s.find_windows_fast(MAIN))
+        # The first copy answers a second start with its command menu, which
+        # takes the program's name as its title (test_second_start.py).
+        first_pid = s.program.pid
         strays = set()
         end = time.monotonic() + timeout
         while second.running() and time.monotonic() < end:
             strays.update(s.find_windows_fast(pid=second.pid))
-            strays.update(set(s.find_windows_fast(MAIN)) - first_windows)
+            strays.update(set(s.find_windows_fast(MAIN)) - first_windows
+                          - set(s.find_windows_fast(pid=first_pid)))
             time.sleep(0.005)
         if second.running():
             second.kill_group()

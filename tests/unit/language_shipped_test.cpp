@@ -129,7 +129,7 @@ TEST(BuiltInEnglish, OnlyUnusedEntriesAreEmpty)
         if (EnglishTexts[entry].empty())
             empty.push_back(entry);
     std::vector<int> unused = {66, 67, 68, 71, 72, 76, 123, 135, 136, 238, 239};
-    for (int e = 185; e <= 195; ++e)
+    for (int e = 188; e <= 195; ++e)
         unused.push_back(e);
     std::sort(unused.begin(), unused.end());
     EXPECT_EQ(empty, unused);

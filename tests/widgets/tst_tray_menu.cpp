@@ -1,3 +1,4 @@
+#include "app/desktop_messages.h"
 #include "app/tray_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/quit_question.h"
@@ -65,6 +66,9 @@ private slots:
     void listsOpenOnAllItems();
     void todayHolidaysOrTheirAbsence();
     void helpTopicsOpensTheHelpBesideTheProgram();
+    void helpWithNothingToOpenItIsReported();
+    void missingNotificationAreaIsReportedOnce_data();
+    void missingNotificationAreaIsReportedOnce();
     void hotKeysShowTheirKeysAndRunTheMenusCommands();
     void hotKeysTakenElsewhereAreReportedOnce();
     void hotKeyReportOnAFirstStartSpeaksTheInterfaceLanguage();
@@ -378,6 +382,55 @@ void TrayMenuTest::helpTopicsOpensTheHelpBesideTheProgram()
     TrayMenuEntry(form_->commandMenu, "btnHelpTopics")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.Opened, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/nonexistent/program/help/index.html"))}));
+}
+
+void TrayMenuTest::helpWithNothingToOpenItIsReported()
+{
+    // The offscreen platform opens no URL, as a desktop without a browser.
+    form_->Language = Numbered();
+    QString shown;
+    QTimer::singleShot(0, form_.get(), [&] {
+        shown = form_->Windows().Get<InformationBox>(WindowId::InformationBox)->lblInfo->text();
+        form_->Windows().Get<InformationBox>(WindowId::InformationBox)->btnOk->click();
+    });
+    TrayMenuEntry(form_->commandMenu, "btnHelpTopics")->trigger();
+    QCOMPARE(shown, QStringLiteral("e%1").arg(NoHelpViewerEntry));
+}
+
+void TrayMenuTest::missingNotificationAreaIsReportedOnce_data()
+{
+    QTest::addColumn<bool>("appears"); // the notification area comes while start-up waits
+    QTest::newRow("never appears") << false;
+    QTest::newRow("appears late") << true;
+}
+
+void TrayMenuTest::missingNotificationAreaIsReportedOnce()
+{
+    QFETCH(bool, appears);
+    tray_->HostPresent = false;
+    form_->TrayHostWaitMs = 50;
+    QStringList reports;
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, form_.get(), [&] {
+        auto* box = form_->Windows().Built<InformationBox>(WindowId::InformationBox);
+        if (box && box->isVisible()) {
+            reports << box->lblInfo->text();
+            box->btnOk->click();
+        }
+    });
+    answer.start();
+    form_->show();
+    QCoreApplication::processEvents(); // start-up's reports
+    if (appears)
+        tray_->HostPresent = true;
+    const QString expected = QString::fromStdString(LanguageTable::BuiltInEnglish().Entry(NoTrayEntry));
+    if (!appears) {
+        QTRY_COMPARE(reports, QStringList{expected});
+    }
+    // Well past the wait: nothing (more) is said.
+    QTest::qWait(4 * form_->TrayHostWaitMs);
+    QCOMPARE(reports, appears ? QStringList() : QStringList{expected});
 }
 
 void TrayMenuTest::hotKeysShowTheirKeysAndRunTheMenusCommands()

@@ -139,6 +139,7 @@ void MainWindow::FormShow()
         for (const QString& notice : std::exchange(startupNotices_, {}))
             ShowNotice(this, notice);
         ReportHotKeysTaken();
+        CheckTrayHost();
         if (askTalk_)
             AskTalkingClock();
         AskPendingPassedItems();

@@ -115,6 +115,12 @@ public:
 
     void TrayIconClick();
     void TrayIconDblClick();
+    // The program was started again while it runs: the command menu opens at
+    // the mouse pointer (while the menu is away, the windows come forward).
+    void ShowCommandMenuAtPointer();
+    // How long start-up waits for a notification area to appear before it
+    // says that there is none.
+    int TrayHostWaitMs = 5000;
 
     // Grabs the eleven hot keys and shows their keys in the menu; combinations
     // held by other programs are reported once in the Information box.
@@ -204,6 +210,7 @@ private:
     void RefreshRemindListIfShown();
     bool CommandAvailable(TrayCommand command) const;
     void ReportHotKeysTaken();
+    void CheckTrayHost();
 
     void SaveWallpaperList();
     // Wallpaper problems already told in a notice.

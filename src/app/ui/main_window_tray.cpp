@@ -2,6 +2,7 @@
 // raising of the program's windows.
 #include "app/ui/main_window.h"
 
+#include "app/desktop_messages.h"
 #include "app/ui/quit_question.h"
 #include "app/ui/tray_frames.h"
 #include "app/ui/tray_menu.h"
@@ -14,6 +15,7 @@
 #include "ui/information_box.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QKeySequence>
@@ -228,13 +230,38 @@ void MainWindow::RunCommand(TrayCommand command)
             ExecWindow(window);
         return;
     case CommandKind::Help:
-        // The desktop's browser reports a missing page itself.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolder + QStringLiteral("help/index.html")));
+        // The desktop's browser reports a missing page itself; a desktop with
+        // nothing to open it is ours to report.
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolder + QStringLiteral("help/index.html"))))
+            ShowInformation(Text(Language.Entry(NoHelpViewerEntry)), false);
         return;
     case CommandKind::Exit:
         close();
         return;
     }
+}
+
+void MainWindow::ShowCommandMenuAtPointer()
+{
+    const bool menuAway = trayIcon ? trayIcon->Menu() == nullptr : AlertCount > 0;
+    if (menuAway || commandMenu->isVisible()) {
+        BringWindowsToFront();
+        return;
+    }
+    commandMenu->popup(QCursor::pos());
+    commandMenu->activateWindow();
+}
+
+void MainWindow::CheckTrayHost()
+{
+    // Some desktops start their notification area after the programs of the
+    // session: it gets a few seconds before the user is told.
+    if (!trayIcon || trayIcon->HostAvailable())
+        return;
+    QTimer::singleShot(TrayHostWaitMs, this, [this] {
+        if (!trayIcon->HostAvailable())
+            ShowInformation(Text(Language.Entry(NoTrayEntry)), false);
+    });
 }
 
 void MainWindow::TrayIconClick()
