@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class DesktopCalendarFace;
 class HotKeyGrabber;
 class QMenu;
 class QTimer;
@@ -132,6 +133,11 @@ public:
     int ShowInformation(const QString& text, bool withCancel) override;
 
     void BringWindowsToFront() override;
+
+    // Redraws the desktop calendar from the settings and today's date, and
+    // gives the window its shape (nothing shows when it is switched off).
+    void DrawDesktopCalendar();
+    DesktopCalendarFace* DesktopFace() const { return desktopFace_; }
     bool FrameUsesAnimation() const override { return Settings.UseAnimation; }
     bool FrameSessionEnding() const override { return SessionEnding; }
 
@@ -165,7 +171,6 @@ private:
     void SetStylesGroupCaption();
     void PlayWelcomeSound();
     void CollectPassedItems();
-    void DrawDesktopCalendar();
     void StartWallpaperTimer();
     void LayoutSettingsWindow();
     void StartCheckTimer();
@@ -202,4 +207,5 @@ private:
     QString hotKeysTaken_;
     // Passed items arrived that the user has not been asked about yet.
     bool passedOfferPending_ = false;
+    DesktopCalendarFace* desktopFace_ = nullptr;
 };
