@@ -3,6 +3,7 @@ shaped to its glyphs and moved by dragging, the year calendar and its year
 navigation, and the month calendar with a reminder's marker opening the
 remind list for that day."""
 
+import re
 import subprocess
 import sys
 import unittest
@@ -30,6 +31,19 @@ def pixels(shot, x, y, width, height):
     raw = subprocess.run(["convert", str(shot), "-crop", f"{width}x{height}+{x}+{y}", "+repage",
                           "-depth", "8", "rgb:-"], check=True, capture_output=True, timeout=30).stdout
     return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def client_origin(s, window):
+    """Where the window's client area starts on the screen (inside the frame)."""
+    out = subprocess.run(["xwininfo", "-id", str(window)], env=s._base_env(), check=True,
+                         capture_output=True, text=True, timeout=10).stdout
+    x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", out).group(1))
+    y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", out).group(1))
+    return x, y
+
+
+def click_in(s, window, x, y):
+    s.xdotool("mousemove", "--window", window, x, y, "click", "1")
 
 
 def prepare(s, reminds=b""):
@@ -88,8 +102,7 @@ class CalendarsTest(unittest.TestCase):
             s.key("shift+F5")
             year = s.wait_window("Calendar 2026")[0]
             s.screenshot("year-calendar")
-            x, y, _, _ = s.window_geometry(year)
-            s.click(x + 470, y + 12)
+            click_in(s, year, 470, 12)
             s.wait_window("Calendar 2025")
             s.screenshot("year-calendar-2025")
             s.key("Escape", window=year)
@@ -98,14 +111,14 @@ class CalendarsTest(unittest.TestCase):
             s.focus_desktop()
             s.key("alt+F9")
             month = s.wait_window("Calendar: March 2026")[0]
-            x, y, _, _ = s.window_geometry(month)
-            s.screenshot("month-calendar")
+            x, y = client_origin(s, month)
+            shot = s.screenshot("month-calendar")
             # The 15th is cell 15: first column, third row; its remind marker
-            # at (7, 35) inside the cell.
-            marker = pixels(s.screenshot("month-calendar-marker"), x + 24 + 7, y + 80 + 128 + 35, 16, 16)
-            cell = pixels(s.screenshot("month-calendar-marker"), x + 24 + 7, y + 80 + 192 + 35, 16, 16)
-            self.assertNotEqual(marker, cell, "the 15th carries a marker the 22nd has not")
-            s.click(x + 24 + 7 + 8, y + 80 + 128 + 35 + 8)
+            # at (7, 35) inside the cell. The 22nd below it has none.
+            marker = pixels(shot, x + 24 + 7, y + 80 + 128 + 35, 16, 16)
+            plain = pixels(shot, x + 24 + 7, y + 80 + 192 + 35, 16, 16)
+            self.assertNotEqual(marker, plain, "the 15th carries no marker")
+            click_in(s, month, 24 + 7 + 8, 80 + 128 + 35 + 8)
             s.wait_window(REMIND_LIST)
             s.screenshot("remind-list-15th")
             self.assertEqual(s.stop(), 0)

@@ -217,8 +217,10 @@ void MainWindow::DrawDesktopCalendar()
 {
     const ClockReading now = clock_.Now();
     const DesktopCalendar calendar = LayDesktopCalendar(Settings, Language, {now.Year, now.Month, now.Day});
-    if (!desktopFace_)
+    if (!desktopFace_) {
         desktopFace_ = new DesktopCalendarFace(this);
+        desktopFace_->show();
+    }
 
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != calendar.StayOnTop) {
         // A changed flag hides the window; it comes back where it was.
