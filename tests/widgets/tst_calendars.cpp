@@ -79,7 +79,8 @@ void CalendarsTest::desktopCalendarIsShapedToItsGlyphs()
     main()->Settings.TodayColor = 12;       // blue
     main()->DrawDesktopCalendar();
     QCOMPARE(main()->size(), QSize(DesktopWindowWidth, DesktopWindowHeight));
-    const QImage& picture = main()->DesktopFace()->Picture();
+    DesktopCalendarFace* face = main()->DesktopFace();
+    const QImage picture = DesktopCalendarFace::Paint(face->Calendar());
     const QRgb fill = qRgb(255, 255, 1);
     // Today (the 14th: Saturday, third row at size 20) alone is blue.
     const QRect today(300, 120, 40, 28);
@@ -88,21 +89,32 @@ void CalendarsTest::desktopCalendarIsShapedToItsGlyphs()
     QVERIFY(CountOf(picture, Yellow, picture.rect()) > 100);
     // Without antialiasing only text colours and the fill are there.
     QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            colours.insert(picture.pixel(x, y));
-    QCOMPARE(colours, (QSet<QRgb>{fill, Yellow, Blue, qRgb(255, 255, 255), qRgb(192, 192, 192)}));
-    // The shape holds exactly the pixels that are not the fill.
-    const QRegion shape(main()->DesktopFace()->ShapeMask());
-    int inside = 0;
+    QPoint glyph;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const bool kept = shape.contains(QPoint(x, y));
-            QCOMPARE(kept, picture.pixel(x, y) != fill);
-            inside += kept;
+            colours.insert(picture.pixel(x, y));
+            if (glyph.isNull() && picture.pixel(x, y) != fill)
+                glyph = QPoint(x, y);
         }
-    QVERIFY(inside > 500);
-    QCOMPARE(main()->mask(), QRegion(main()->DesktopFace()->ShapeMask()));
+    QCOMPARE(colours, (QSet<QRgb>{fill, Yellow, Blue, qRgb(255, 255, 255), qRgb(192, 192, 192)}));
+
+    // The shape, drawn without the picture, holds exactly the pixels that
+    // are not the fill, and the window shows the picture's colours there.
+    const QImage shape = face->ShapeMask().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shape, DesktopCalendarFace::Shape(picture, face->Calendar().Background)
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32));
+    const QRegion region(face->ShapeMask());
+    QVERIFY(region.contains(glyph));
+    QVERIFY(!region.contains(QPoint(0, 0)));
+    QCOMPARE(main()->mask(), region);
+    const QImage shown = face->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (const QRect& r : region)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                differing += shown.pixel(x, y) != picture.pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 void CalendarsTest::desktopCalendarSwitchedOffShowsNothing()

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <optional>
+
 DesktopCalendarFace::DesktopCalendarFace(QWidget* mainWindow)
     : QWidget(mainWindow)
 {
@@ -15,32 +17,37 @@ DesktopCalendarFace::DesktopCalendarFace(QWidget* mainWindow)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage DesktopCalendarFace::Paint(const DesktopCalendar& calendar)
-{
-    QImage picture(DesktopCanvasWidth, DesktopCanvasHeight, QImage::Format_RGB32);
-    const QColor background = ToQColor(calendar.Background);
-    picture.fill(background);
-    if (!calendar.Visible)
-        return picture;
+namespace {
 
-    QPainter painter(&picture);
-    // Without antialiasing every pixel of a glyph is either the text colour
-    // or the background, so the shape is exactly the glyphs.
+// Without antialiasing every pixel of a glyph is either the text colour or
+// untouched, so the shape is exactly the glyphs. pen, when given, draws every
+// text in that one colour (the shape); otherwise each text takes its own.
+void DrawTexts(QPainter& painter, const DesktopCalendar& calendar, std::optional<QColor> pen)
+{
     QFont font(QString::fromStdString(calendar.Font.Name));
     font.setPointSize(calendar.Font.PointSize);
     font.setBold(calendar.Font.Bold);
     font.setItalic(calendar.Font.Italic);
     font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
     painter.setFont(font);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(background);
     const QRect canvas(0, 0, DesktopCanvasWidth, DesktopCanvasHeight);
     for (const DesktopText& text : calendar.Texts) {
-        painter.setPen(ToQColor(text.Color));
+        painter.setPen(pen ? *pen : ToQColor(text.Color));
         painter.drawText(canvas.adjusted(text.X, text.Y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          QString::fromStdString(text.Text));
+    }
+}
+
+} // namespace
+
+QImage DesktopCalendarFace::Paint(const DesktopCalendar& calendar)
+{
+    QImage picture(DesktopCanvasWidth, DesktopCanvasHeight, QImage::Format_RGB32);
+    picture.fill(ToQColor(calendar.Background));
+    if (calendar.Visible) {
+        QPainter painter(&picture);
+        DrawTexts(painter, calendar, std::nullopt);
     }
     return picture;
 }
@@ -51,17 +58,32 @@ QBitmap DesktopCalendarFace::Shape(const QImage& picture, Rgb background)
     return QBitmap::fromImage(picture.createMaskFromColor(ToQColor(background).rgb(), Qt::MaskInColor));
 }
 
+QBitmap DesktopCalendarFace::ShapeOf(const DesktopCalendar& calendar)
+{
+    // Drawn straight into one bit per pixel: the same glyphs as Paint's
+    // without a picture of the whole canvas in full colour.
+    QBitmap shape(DesktopCanvasWidth, DesktopCanvasHeight);
+    shape.fill(Qt::color0);
+    if (calendar.Visible) {
+        QPainter painter(&shape);
+        DrawTexts(painter, calendar, QColor(Qt::color1));
+    }
+    return shape;
+}
+
 void DesktopCalendarFace::Show(const DesktopCalendar& calendar)
 {
-    picture_ = Paint(calendar);
-    shape_ = Shape(picture_, calendar.Background);
+    calendar_ = calendar;
+    shape_ = ShapeOf(calendar);
     update();
 }
 
 void DesktopCalendarFace::paintEvent(QPaintEvent*)
 {
+    // Only the glyphs show; what lies around them is cut away by the shape.
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    if (calendar_.Visible)
+        DrawTexts(painter, calendar_, std::nullopt);
 }
 
 void DesktopCalendarFace::mousePressEvent(QMouseEvent* event)

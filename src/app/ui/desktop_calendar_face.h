@@ -15,14 +15,16 @@ class DesktopCalendarFace : public QWidget {
 public:
     explicit DesktopCalendarFace(QWidget* mainWindow);
 
-    // Paints calendar's texts opaquely, without antialiasing, on its
-    // background (an empty picture for a hidden calendar).
+    // Paints calendar's texts without antialiasing on its background (only
+    // the background for a hidden calendar).
     static QImage Paint(const DesktopCalendar& calendar);
-    // The pixels that differ from the background: the window's shape.
+    // The pixels of picture that differ from the background.
     static QBitmap Shape(const QImage& picture, Rgb background);
+    // The same pixels, drawn without the picture: the window's shape.
+    static QBitmap ShapeOf(const DesktopCalendar& calendar);
 
     void Show(const DesktopCalendar& calendar);
-    const QImage& Picture() const { return picture_; }
+    const DesktopCalendar& Calendar() const { return calendar_; }
     const QBitmap& ShapeMask() const { return shape_; }
 
 protected:
@@ -32,7 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    DesktopCalendar calendar_;
     QBitmap shape_;
     // Where the press was, relative to the window, while the window follows
     // the mouse itself (a window manager without system moves).
