@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -49,6 +50,7 @@ private slots:
     void yearCalendarFollowsTheDateChange();
     void monthNavigationCrossesYears();
     void remindMarkerOpensTheListOnItsDayOnly();
+    void markersShowTheirHintsAndTheHand();
     void listChangesRefillTheShowingMonth();
     void closingKeysAndDoubleClicks();
 
@@ -222,6 +224,21 @@ void CalendarsTest::remindMarkerOpensTheListOnItsDayOnly()
     QCOMPARE(list->Model()->data(list->Model()->index(0, 3)).toString().contains(QStringLiteral("Dentist"))
                  || list->Model()->data(list->Model()->index(0, 2)).toString().contains(QStringLiteral("Dentist")),
              true);
+    month->hide();
+}
+
+void CalendarsTest::markersShowTheirHintsAndTheHand()
+{
+    auto* month = w_->Get<MonthCalendarWindow>(WindowId::MonthCalendar);
+    month->show();
+    const QPoint marker = MarkerCentre(16, MonthMarker::Remind);
+    QHelpEvent help(QEvent::ToolTip, marker, month->Grid->mapToGlobal(marker));
+    QApplication::sendEvent(month->Grid, &help);
+    QCOMPARE(QToolTip::text(), QString::fromStdString(main()->Language.Entry(118)));
+    QTest::mouseMove(month->Grid, marker);
+    QCOMPARE(month->Grid->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(month->Grid, MarkerCentre(17, MonthMarker::Remind));
+    QCOMPARE(month->Grid->cursor().shape(), Qt::ArrowCursor);
     month->hide();
 }
 
