@@ -92,6 +92,20 @@ class CalendarsTest(unittest.TestCase):
             record = decode(s.read_data("Settings.cw"))
             self.assertEqual((record["MainLeft"], record["MainTop"]), (LEFT + 60, TOP + 40))
 
+    def test_desktop_calendar_switched_off_shows_nothing(self):
+        with Session(self.id()) as s:
+            s.write_data("Settings.cw", encode({"LastCheckHour": 9, "LastCheckMinute": 4,
+                                                "BirthdayCheckMonth": 3, "BirthdayCheckDay": 14,
+                                                "Talk": 0, "UseHotKeys": 0, "ShowCalendar": 0}))
+            s.write_data("Str.cw", STRINGS)
+            s.start(faketime=START)
+            s.wait_window("Chimewell")
+            s.wait_tray_icon()
+            shot = s.screenshot("desktop-calendar-off")
+            desktop = pixels(shot, 1200, 700, 1, 1)[0]
+            self.assertEqual(set(pixels(shot, LEFT - 10, TOP - 10, 520, 460)), {desktop})
+            self.assertEqual(s.stop(), 0)
+
     def test_year_and_month_calendars_navigate_and_a_marker_opens_its_day(self):
         with Session(self.id()) as s:
             prepare(s, b"2026\t3\t15\t10\t0\t\tDentist\t\r\n2026\t3\t16\t10\t0\t\tBaker\t\r\n")

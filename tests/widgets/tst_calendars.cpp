@@ -128,6 +128,14 @@ void CalendarsTest::desktopCalendarSwitchedOffShowsNothing()
     main()->DrawDesktopCalendar();
     QCOMPARE(main()->size(), QSize(DesktopWindowWidth, DesktopWindowHeight));
     QVERIFY(main()->mask().intersects(main()->rect()));
+
+    // Stay on top follows the setting both ways.
+    for (const bool onTop : {true, false}) {
+        main()->Settings.CalendarStayOnTop = onTop;
+        main()->DrawDesktopCalendar();
+        QCOMPARE(main()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        QVERIFY(main()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    }
 }
 
 void CalendarsTest::yearNavigationStaysWithinTheDates()
