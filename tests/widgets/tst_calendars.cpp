@@ -51,6 +51,7 @@ private slots:
     void monthNavigationCrossesYears();
     void remindMarkerOpensTheListOnItsDayOnly();
     void markersShowTheirHintsAndTheHand();
+    void everydayAndBirthdayMarkersOpenTheirLists();
     void listChangesRefillTheShowingMonth();
     void closingKeysAndDoubleClicks();
 
@@ -65,6 +66,9 @@ void CalendarsTest::init()
     // 14 March 2026 is a Saturday; the 1st a Sunday, so day d is in cell d.
     w_->Write(QStringLiteral("dat/Remind.cw"),
               "2026\t3\t15\t10\t0\t\tDentist\t\r\n2026\t3\t16\t10\t0\t\tBaker\t\r\n2025\t3\t15\t10\t0\t\tOld\t\r\n");
+    // Daily on Mondays; a birthday on 20 March.
+    w_->Write(QStringLiteral("dat/Everyday.cw"), "0\t1\t0\t0\t0\t0\t0\t7\t15\t\tGym\r\n");
+    w_->Write(QStringLiteral("dat/Birthday.cw"), "1990\t3\t20\t\tAda\r\n");
     w_->Start();
     main()->Settings = FirstStartSettings(ItemWindows::ProgramFolder().toStdString(), 9, 4);
     main()->Settings.UseAnimation = false;
@@ -235,6 +239,44 @@ void CalendarsTest::remindMarkerOpensTheListOnItsDayOnly()
     month->hide();
 }
 
+void CalendarsTest::everydayAndBirthdayMarkersOpenTheirLists()
+{
+    auto* month = w_->Get<MonthCalendarWindow>(WindowId::MonthCalendar);
+    month->show();
+    for (const int cell : {2, 9, 16, 23, 30})
+        QVERIFY(month->Calendar().Cell(cell).EverydayMarker);
+    QVERIFY(month->Calendar().Cell(20).BirthdayMarker);
+
+    struct Case {
+        int cell;
+        MonthMarker marker;
+        WindowId list;
+        QDate filter; // none: the list opens unfiltered
+    };
+    const Case cases[] = {
+        {9, MonthMarker::Everyday, WindowId::EverydayList, {}},
+        {20, MonthMarker::Birthday, WindowId::BirthdayList, QDate(2026, 3, 20)},
+    };
+    for (const Case& c : cases) {
+        auto* list = w_->Get<ItemListWindow>(c.list);
+        int rows = -1;
+        bool filtered = false;
+        QDate chosen;
+        WhenShown(list, [&] {
+            rows = list->Model()->rowCount();
+            filtered = list->rbtnCurrent && list->rbtnCurrent->isChecked();
+            chosen = list->DateTimePicker01 ? list->DateTimePicker01->date() : QDate();
+            list->btnOk->click();
+        });
+        Click(month->Grid, MarkerCentre(c.cell, c.marker));
+        QCOMPARE(rows, 1);
+        QCOMPARE(filtered, c.filter.isValid());
+        if (c.filter.isValid())
+            QCOMPARE(chosen, c.filter);
+    }
+    month->hide();
+}
+
 void CalendarsTest::markersShowTheirHintsAndTheHand()
 {
     auto* month = w_->Get<MonthCalendarWindow>(WindowId::MonthCalendar);
@@ -254,12 +296,12 @@ void CalendarsTest::listChangesRefillTheShowingMonth()
 {
     auto* month = w_->Get<MonthCalendarWindow>(WindowId::MonthCalendar);
     month->show();
-    QVERIFY(!month->Calendar().Cell(20).RemindMarker);
-    main()->Store->InsertRemind({2026, 3, 20, 8, 0, "", "Post", ""});
+    QVERIFY(!month->Calendar().Cell(21).RemindMarker);
+    main()->Store->InsertRemind({2026, 3, 21, 8, 0, "", "Post", ""});
     QVERIFY(main()->RefreshMonthCalendar);
     main()->RefreshMonthCalendar();
-    QVERIFY(month->Calendar().Cell(20).RemindMarker);
-    QCOMPARE(month->Calendar().Cell(20).NumberColor, MonthNumberRed);
+    QVERIFY(month->Calendar().Cell(21).RemindMarker);
+    QCOMPARE(month->Calendar().Cell(21).NumberColor, MonthNumberRed);
 
     // Deleting from the list opened by the marker comes back at once.
     auto* list = w_->Get<RemindList>(WindowId::RemindList);
@@ -268,9 +310,9 @@ void CalendarsTest::listChangesRefillTheShowingMonth()
         list->btnDelete->click();
         list->btnOk->click();
     });
-    Click(month->Grid, MarkerCentre(20, MonthMarker::Remind));
-    QVERIFY(!month->Calendar().Cell(20).RemindMarker);
-    QCOMPARE(month->Calendar().Cell(20).NumberColor, MonthNumberNavy);
+    Click(month->Grid, MarkerCentre(21, MonthMarker::Remind));
+    QVERIFY(!month->Calendar().Cell(21).RemindMarker);
+    QCOMPARE(month->Calendar().Cell(21).NumberColor, MonthNumberNavy);
     month->hide();
 }
 

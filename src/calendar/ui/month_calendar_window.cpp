@@ -1,6 +1,5 @@
 #include "calendar/ui/month_calendar_window.h"
 
-#include "app/window_id.h"
 #include "calendar/ui/calendar_controls.h"
 #include "ui/dialog_frame.h"
 #include "ui/program.h"
@@ -127,22 +126,22 @@ void MonthCalendarWindow::MarkerClicked(const MarkerHit& hit)
 {
     switch (hit.Marker) {
     case MonthMarker::Everyday:
-        OpenList(int(WindowId::EverydayList), std::nullopt);
+        OpenList(WindowId::EverydayList, std::nullopt);
         return;
     case MonthMarker::Remind:
         if (const std::optional<CalendarDate> day = MonthCellDate(calendar_, hit.Cell))
-            OpenList(int(WindowId::RemindList), day);
+            OpenList(WindowId::RemindList, day);
         return;
     case MonthMarker::Birthday:
         if (const std::optional<CalendarDate> day = MonthCellDate(calendar_, hit.Cell))
-            OpenList(int(WindowId::BirthdayList), day);
+            OpenList(WindowId::BirthdayList, day);
         return;
     }
 }
 
-void MonthCalendarWindow::OpenList(int windowId, std::optional<CalendarDate> day)
+void MonthCalendarWindow::OpenList(WindowId id, std::optional<CalendarDate> day)
 {
-    auto* list = program_->Windows().Get<QDialog>(WindowId(windowId));
+    auto* list = program_->Windows().Get<QDialog>(id);
     if (!list || list->isVisible())
         return;
     if (day) {

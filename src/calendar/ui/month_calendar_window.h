@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window_id.h"
 #include "calendar/month_calendar.h"
 #include "ui/color_binding.h"
 #include "ui/language_binding.h"
@@ -56,7 +57,7 @@ protected:
     void done(int result) override;
 
 private:
-    void OpenList(int windowId, std::optional<CalendarDate> day);
+    void OpenList(WindowId list, std::optional<CalendarDate> day);
     void lblTodayClick();
 
     Program* program_;
