@@ -68,7 +68,7 @@ MonthCalendarWindow::MonthCalendarWindow(Program& program)
         CloseOnDoubleClick(name, this);
     }
     RxGIFAnimator1 = new CalendarAnimation(this, folder, QPoint(426, -3));
-    CloseOnDoubleClick(imgBackGround, this);
+    // The background's double click reaches the grid, which lies over it.
     CloseOnDoubleClick(RxGIFAnimator1, this);
 
     frame_ = new DialogFrame(this, DialogFrame::Corner);
