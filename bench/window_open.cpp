@@ -1,7 +1,8 @@
 // How long each window takes to open the first time: made by the window
 // registry, joined to the language and colour tables, shown and painted.
 // Every window is made on first use, so this is what a user waits for the
-// first time a command opens it.
+// first time a command opens it. Before them, the desktop calendar: its
+// first drawing and shaping, and the mean of later redraws (every date change).
 //   build/bench/window_open_bench            (offscreen, or xvfb-run -a for X11)
 #include "app/ui/main_window.h"
 #include "platform/clock.h"
@@ -67,6 +68,21 @@ int main(int argc, char* argv[])
     main.show();
     main.checkTimer->stop();
     QCoreApplication::processEvents();
+
+    {
+        QElapsedTimer timer;
+        timer.start();
+        main.DrawDesktopCalendar();
+        QCoreApplication::processEvents();
+        std::printf("%-20s %7.1f ms\n", "DesktopCalendar", double(timer.nsecsElapsed()) / 1e6);
+        constexpr int redraws = 20;
+        timer.restart();
+        for (int i = 0; i < redraws; ++i) {
+            main.DrawDesktopCalendar();
+            QCoreApplication::processEvents();
+        }
+        std::printf("%-20s %7.1f ms\n", "  redraw (mean)", double(timer.nsecsElapsed()) / 1e6 / redraws);
+    }
 
     double slowest = 0;
     for (int i = 1; i < WindowIdCount; ++i) {

@@ -65,9 +65,11 @@ class AlertsTest(unittest.TestCase):
                 wait_until(lambda: len(s.find_windows(caption)) == len(windows) - n - 1, 10,
                            "an alert closed")
             s.focus_desktop()
+            desktop = set(s.find_windows_fast("Chimewell"))  # the desktop calendar
             s.click(x, y, button=3)
             wait_until(lambda: [w for w in s.find_windows_fast(pid=s.program.pid)
-                                if s.window_geometry(w)[3] > 100], 10, "the tray menu back")
+                                if w not in desktop and s.window_geometry(w)[3] > 100], 10,
+                       "the tray menu back")
             self.assertEqual(s.stop(), 0)
 
     def test_reminder_missed_while_off_is_offered_and_gone_even_after_cancel(self):

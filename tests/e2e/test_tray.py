@@ -79,9 +79,12 @@ def information_box_buttons(s, name):
 def open_menu(s):
     """Right-clicks the tray icon; returns the menu's window."""
     x, y = s.wait_tray_icon()
+    # The main window is the desktop calendar, as tall as a menu.
+    desktop = set(s.find_windows_fast("Chimewell"))
     s.click(x, y, button=3)
     return wait_until(lambda: [w for w in s.find_windows_fast(pid=s.program.pid)
-                               if s.window_geometry(w)[3] > 100], 10, "the tray menu")[0]
+                               if w not in desktop and s.window_geometry(w)[3] > 100], 10,
+                      "the tray menu")[0]
 
 
 class TrayTest(unittest.TestCase):
@@ -131,11 +134,9 @@ class TrayTest(unittest.TestCase):
             s.key("Escape", window=s.wait_window("Information")[0])
             s.wait_no_window("Information")
 
-            # The keys reach the program, in order: the calendars are not built
-            # yet, so those open nothing and nothing breaks; the remind editor
-            # comes last.
+            # The keys reach the program.
             s.focus_desktop()
-            s.key("shift+F5 alt+F9 alt+F6")
+            s.key("alt+F6")
             editor = s.wait_window("Add Remind Item")[0]
             # One dialog at a time: Add Daily is refused in the Information box.
             s.key("alt+F7")

@@ -1,6 +1,8 @@
 #include "app/ui/main_window.h"
 
+#include "app/ui/desktop_calendar_face.h"
 #include "app/ui/quit_question.h"
+#include "calendar/desktop_calendar.h"
 #include "platform/folders.h"
 #include "platform/hot_key_grabber.h"
 #include "platform/minute_timer.h"
@@ -26,7 +28,7 @@
 #include <utility>
 
 MainWindow::MainWindow(const QString& programFolder, const Clock& clock, TrayIcon* tray, HotKeyGrabber* hotKeys)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , trayIcon(tray)
     , clock_(clock)
     , hotKeys_(hotKeys)
@@ -34,6 +36,8 @@ MainWindow::MainWindow(const QString& programFolder, const Clock& clock, TrayIco
     ProgramFolder = programFolder;
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Chimewell"));
+    // Redrawing the calendar never takes the focus from the user's work.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     if (tray)
         tray->setParent(this);
     if (hotKeys)
@@ -70,8 +74,9 @@ void MainWindow::FormCreate()
     FirstShow = true;
 
     // The desktop calendar gives this window its shape; until it is drawn
-    // the window is a single transparent-looking pixel.
+    // nothing of it shows.
     resize(1, 1);
+    setMask(QRegion(-2, -2, 1, 1));
 
     Store = std::make_unique<ItemStore>(DataFolder.toStdString());
     Store->EditRemindIndex = Store->EditEverydayIndex = Store->EditBirthdayIndex = -1;
@@ -164,7 +169,9 @@ void MainWindow::FirstStartSettings()
     SaveSettings();
     ApplyColorScheme();
     PlayWelcomeSound();
-    DrawDesktopCalendar();
+    // Like a normal start, once the window is up: its stacking can only
+    // change outside the show handler.
+    QTimer::singleShot(10, this, &MainWindow::DrawDesktopCalendar);
 }
 
 void MainWindow::NormalStartSettings()
@@ -184,7 +191,7 @@ void MainWindow::NormalStartSettings()
         HotKeysRegistered = false;
     ApplyColorScheme();
     CollectPassedItems();
-    DrawDesktopCalendar();
+    QTimer::singleShot(10, this, &MainWindow::DrawDesktopCalendar);
     StartWallpaperTimer();
 }
 
@@ -231,7 +238,32 @@ void MainWindow::AskTalkingClock()
         qWarning("%s: %s", TalkQuestionFileName, cleared.Message.c_str());
 }
 
-void MainWindow::DrawDesktopCalendar() {}
+void MainWindow::DrawDesktopCalendar()
+{
+    const ClockReading now = clock_.Now();
+    const DesktopCalendar calendar = LayDesktopCalendar(Settings, Language, {now.Year, now.Month, now.Day});
+    if (!desktopFace_) {
+        desktopFace_ = new DesktopCalendarFace(this);
+        desktopFace_->show();
+    }
+
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != calendar.StayOnTop) {
+        // A changed flag hides the window; it comes back where it was.
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, calendar.StayOnTop);
+        if (shown)
+            show();
+    }
+    desktopFace_->Show(calendar);
+    if (!calendar.Visible) {
+        // An X window cannot be 0 x 0: one pixel with its shape cut away.
+        resize(1, 1);
+        setMask(QRegion(-2, -2, 1, 1));
+        return;
+    }
+    resize(calendar.WindowWidth, calendar.WindowHeight);
+    setMask(desktopFace_->ShapeMask());
+}
 
 void MainWindow::StartCheckTimer()
 {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+class DesktopCalendarFace;
 class HotKeyGrabber;
 class QMenu;
 class QTimer;
@@ -159,6 +160,11 @@ public:
     int ShowInformation(const QString& text, bool withCancel) override;
 
     void BringWindowsToFront() override;
+
+    // Redraws the desktop calendar from the settings and today's date, and
+    // gives the window its shape (nothing shows when it is switched off).
+    void DrawDesktopCalendar();
+    DesktopCalendarFace* DesktopFace() const { return desktopFace_; }
     bool FrameUsesAnimation() const override { return Settings.UseAnimation; }
     bool FrameSessionEnding() const override { return SessionEnding; }
 
@@ -191,7 +197,6 @@ private:
     // Start-up steps that other parts of the program fill in.
     void PlayWelcomeSound();
     void CollectPassedItems();
-    void DrawDesktopCalendar();
     void StartCheckTimer();
     void ReportLoadProblems();
     void AskPendingPassedItems();
@@ -245,4 +250,5 @@ private:
     bool hotKeysReportDue_ = false;
     // Passed items arrived that the user has not been asked about yet.
     bool passedOfferPending_ = false;
+    DesktopCalendarFace* desktopFace_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // and the shared sound player. The rules are in scheduler/; this only
 // carries out what they decide.
 #include "app/ui/main_window.h"
+#include "calendar/ui/year_calendar.h"
 #include "editors/ui/remind_list.h"
 #include "scheduler/alert_texts.h"
 #include "scheduler/due_checks.h"
@@ -173,6 +174,10 @@ void MainWindow::CarryOut(const TickResult& r)
 {
     if (r.RedrawDesktopCalendar)
         DrawDesktopCalendar();
+    if (r.RefreshYearCalendar) {
+        if (auto* year = Windows().Built<YearCalendar>(WindowId::YearCalendar))
+            year->SetShownYear(*r.RefreshYearCalendar);
+    }
     if (r.OfferWorldHolidays && Windows().Defined(WindowId::WorldHolidays)
         && !Windows().Showing(WindowId::WorldHolidays) && LoadTodayHolidays && LoadTodayHolidays())
         Windows().Get(WindowId::WorldHolidays)->show();

@@ -4,6 +4,8 @@
 // have yet is simply not defined, and its menu entry stays disabled.
 #include "app/ui/main_window.h"
 #include "app/ui/quit_question.h"
+#include "calendar/ui/month_calendar_window.h"
+#include "calendar/ui/year_calendar.h"
 #include "editors/ui/birthday_editor.h"
 #include "editors/ui/birthday_list.h"
 #include "editors/ui/everyday_editor.h"
@@ -84,4 +86,10 @@ void MainWindow::DefineWindows()
             return window;
         },
         WallpaperWindow::LanguageBindings(), WallpaperWindow::ColorBindings());
+    DefineProgramWindow<YearCalendar>(this, WindowId::YearCalendar);
+    DefineProgramWindow<MonthCalendarWindow>(this, WindowId::MonthCalendar);
+    RefreshMonthCalendar = [this] {
+        if (auto* month = Windows().Built<MonthCalendarWindow>(WindowId::MonthCalendar); month && month->isVisible())
+            month->FillMonthCalendar();
+    };
 }
