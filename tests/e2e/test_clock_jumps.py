@@ -1,5 +1,9 @@
 """The clock moved while the program runs: a year forward and back, then a
-day back. No reminder is lost, and what falls due is shown."""
+day back. No reminder is lost, and what falls due is shown.
+
+The program checks at the start of every minute, and at once when the system
+clock is set; a faked clock moves without the kernel's notice, so each move
+here shows at the next minute's check, up to a minute later."""
 
 import datetime
 import sys
@@ -19,6 +23,8 @@ SETTINGS = encode({"LastCheckHour": 9, "LastCheckMinute": 4, "BirthdayCheckMonth
                    "BirthdayCheckDay": 14, "Talk": 0, "UseAnimation": 0, "ShowHistory": 0,
                    "UseHotKeys": 0})
 STRINGS = b"English\r\nArial\r\n\r\n"
+# The longest a move of the faked clock waits for the next check.
+LATER = 70
 SOON = b"2026\t3\t14\t9\t5\t\tSoon\t\r\n"
 FUTURE = b"2026\t4\t1\t8\t0\t\tApril\t\r\n" b"2026\t12\t24\t18\t0\t\tChristmas\t\r\n"
 DAILY = b"1\t1\t1\t1\t1\t1\t1\t9\t7\t\tStretch\r\n"
@@ -76,7 +82,7 @@ class ClockJumpTest(unittest.TestCase):
             # A year on, April and Christmas lie in the past: offered, and
             # kept while the question is open.
             clock.set(datetime.datetime(2027, 3, 14, 9, 6, 0))
-            question = s.wait_window(QUESTION, timeout=15)[0]
+            question = s.wait_window(QUESTION, timeout=LATER)[0]
             s.screenshot("a-year-on")
             self.assertEqual(s.read_data("dat/Remind.cw"), FUTURE)
 
@@ -90,8 +96,8 @@ class ClockJumpTest(unittest.TestCase):
             # A day back: the day's Daily item and birthday are shown again,
             # as that day's own occurrences.
             clock.set(datetime.datetime(2026, 3, 13, 9, 6, 40))
-            s.wait_window(BIRTHDAY, timeout=15)
-            s.wait_window(f"09:07 {ALERT}", timeout=30)
+            s.wait_window(BIRTHDAY, timeout=LATER)
+            s.wait_window(f"09:07 {ALERT}", timeout=2 * LATER)
             s.screenshot("a-day-back")
             self.assertEqual(s.read_data("dat/Remind.cw"), FUTURE)
             self.assertEqual(s.read_data("dat/Everyday.cw"), DAILY)

@@ -6,6 +6,7 @@ arguments that only print never reach the running copy."""
 import signal
 import subprocess
 import sys
+import time
 import unittest
 from pathlib import Path
 
@@ -29,9 +30,14 @@ class SecondStartTest(unittest.TestCase):
             s.wait_tray_icon()
             s.xdotool("mousemove", 400, 300)
 
+            # The desktop calendar is a window of the program's too.
+            s.wait_window("Chimewell")
+            time.sleep(0.5)
+            desktop = set(s.find_windows_fast(pid=s.program.pid))
+
             def menus():
                 found = []
-                for window in s.find_windows_fast(pid=s.program.pid):
+                for window in set(s.find_windows_fast(pid=s.program.pid)) - desktop:
                     try:
                         if s.window_geometry(window)[3] > 100:
                             found.append(window)
