@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/instance_lock.h"
+#include "platform/logind_power_control.h"
 #include "platform/media_audio_output.h"
 #include "platform/session_end.h"
 #include "platform/system_tray_icon.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     mainWindow->Audio = std::make_unique<MediaAudioOutput>();
+    mainWindow->Power = std::make_unique<LogindPowerControl>();
 
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, mainWindow.get(), &MainWindow::OnSessionEnding);
 

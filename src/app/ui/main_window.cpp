@@ -88,7 +88,7 @@ void MainWindow::FormCreate()
     state.LastHour = now.Hour;
     Checker = std::make_unique<CheckTimer>(ProgramFolder.toStdString(), IsExistingFile, state);
     AlertCount = 0;
-    ShutdownAction = 0;
+    Shutdown = {};
     SessionEnding = false;
 
     checkTimer = new QTimer(this);

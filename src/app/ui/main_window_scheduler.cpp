@@ -185,6 +185,7 @@ void MainWindow::CarryOut(const TickResult& r)
         ShowNotice(this, QStringLiteral("Remind.cw: ") + Text(deleted.Error.Message));
     OfferPassedItems(r.PassedItems);
     AskPendingPassedItems();
+    CheckShutdownCountdown(r);
 }
 
 void MainWindow::ShowAlert(const AlertOrder& order)

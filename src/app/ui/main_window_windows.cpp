@@ -11,6 +11,10 @@
 #include "editors/ui/remind_editor.h"
 #include "editors/ui/remind_list.h"
 #include "scheduler/ui/passed_reminders.h"
+#include "tools/ui/about_window.h"
+#include "tools/ui/shutdown_countdown.h"
+#include "tools/ui/shutdown_hooks.h"
+#include "tools/ui/shutdown_window.h"
 #include "ui/information_box.h"
 
 namespace {
@@ -44,4 +48,11 @@ void MainWindow::DefineWindows()
     DefineChildWindow<InformationBox>(this, WindowId::InformationBox);
     DefineChildWindow<QuitQuestion>(this, WindowId::QuitQuestion);
     DefineChildWindow<PassedReminders>(this, WindowId::PassedReminders);
+    DefineProgramWindow<AboutWindow>(this, WindowId::About);
+    Windows().Define(
+        WindowId::Shutdown, [this] { return new ShutdownWindow(*this, MakeShutdownHooks()); },
+        ShutdownWindow::LanguageBindings(), ShutdownWindow::ColorBindings());
+    Windows().Define(
+        WindowId::ShutdownCountdown, [this] { return new ShutdownCountdown(*this, MakeShutdownHooks()); },
+        ShutdownCountdown::LanguageBindings(), ShutdownCountdown::ColorBindings());
 }
