@@ -34,13 +34,25 @@ def fill_in(s, window, hours, minutes, action):
     s.key(keys, window=window)
 
 
-def logind_calls(s, method=None):
-    """[(method, [arguments])] the mocked logind received, in order."""
-    bus = dbus.bus.BusConnection(s.system_bus)
+MOCK = "org.freedesktop.DBus.Mock"
+LOGIND = ("org.freedesktop.login1", "/org/freedesktop/login1")
+
+
+def on_mock(address, service, path, call, *args):
+    """Calls a method of python3-dbusmock's own interface on a mocked object."""
+    bus = dbus.bus.BusConnection(address)
     try:
-        mock = bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
-        calls = mock.GetCalls(dbus_interface="org.freedesktop.DBus.Mock")
+        return getattr(bus.get_object(service, path), call)(*args, dbus_interface=MOCK)
     finally:
         bus.close()
+
+
+def mock_calls(address, service, path, method=None):
+    """[(method, [arguments])] a mocked object received, in order."""
+    calls = on_mock(address, service, path, "GetCalls")
     result = [(str(name), [str(a) for a in args]) for _, name, args in calls]
     return [c for c in result if method is None or c[0] == method]
+
+
+def logind_calls(s, method=None):
+    return mock_calls(s.system_bus, *LOGIND, method)
