@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <optional>
+
 namespace {
 
 std::optional<PowerControl::Request> RequestFor(int action)
