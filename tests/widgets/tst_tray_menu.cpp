@@ -143,9 +143,9 @@ void TrayMenuTest::entriesFollowTheWindowsTheProgramHas()
     QMenu* menu = form_->commandMenu;
     emit menu->aboutToShow();
     for (const char* name : {"btnHelpTopics", "btnExit", "btnAddRemind", "btnAddDaily", "btnAddBirthday",
-                             "btnShowRemind", "btnShowDaily", "btnShowBirthday"})
+                             "btnShowRemind", "btnShowDaily", "btnShowBirthday", "btnShutDown", "btnAbout"})
         QVERIFY2(TrayMenuEntry(menu, name)->isEnabled(), name);
-    for (const char* name : {"btnShowAll", "btnSettings", "btnTodayHolidays", "btnAbout"})
+    for (const char* name : {"btnShowAll", "btnSettings", "btnTodayHolidays"})
         QVERIFY2(!TrayMenuEntry(menu, name)->isEnabled(), name);
     // Start-up and the menu make no window: each waits for its first use.
     for (int id = 1; id < WindowIdCount; ++id)
