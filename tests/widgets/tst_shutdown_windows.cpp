@@ -104,7 +104,7 @@ void ShutdownWindowsTest::countdownRunsOutAndShutsDownOnce()
     QCOMPARE(form->lblTime->text(), QStringLiteral("53"));
     QCOMPARE(form->windowTitle(), QStringLiteral("e197"));
     QCOMPARE(form->lblShutDown->text(), QStringLiteral("e209"));
-    QVERIFY(form->isTopLevel() && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(form->isWindow() && form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(main.AlertCount, 1); // the tray icon cycles
     QVERIFY(form->tmrShutDown->isActive());
 

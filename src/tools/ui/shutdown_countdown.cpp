@@ -91,7 +91,7 @@ const std::vector<ColorBinding>& ShutdownCountdown::ColorBindings()
 
 void ShutdownCountdown::Open()
 {
-    if (isVisible() || !hooks_.Schedule)
+    if (isVisible() || !hooks_.Schedule || hooks_.Schedule->Action == ShutdownActions::None)
         return;
     action_ = hooks_.Schedule->Action;
     if (hooks_.StartCycling)

@@ -26,7 +26,8 @@ public:
     static const std::vector<ColorBinding>& ColorBindings();
 
     // Opens the countdown for the scheduled action, with the tray icon
-    // cycling until it closes; nothing when it shows already.
+    // cycling until it closes; nothing when it shows already or nothing is
+    // scheduled.
     void Open();
 
     // One second of the countdown; tmrShutDown calls it.
