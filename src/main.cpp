@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/instance_channel.h"
 #include "platform/instance_lock.h"
+#include "platform/logind_power_control.h"
 #include "platform/process_audio_output.h"
 #include "platform/session_end.h"
 #include "platform/system_tray_icon.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     mainWindow->Audio = std::make_unique<ProcessAudioOutput>(ProcessAudioOutput::DefaultPlayer());
+    mainWindow->Power = std::make_unique<LogindPowerControl>();
 
     QObject::connect(&sessionEnd, &SessionEndWatcher::sessionEnding, mainWindow.get(), &MainWindow::OnSessionEnding);
 

@@ -101,7 +101,7 @@ void MainWindow::FormCreate()
     state.LastHour = now.Hour;
     Checker = std::make_unique<CheckTimer>(ProgramFolder.toStdString(), IsExistingFile, state);
     AlertCount = 0;
-    ShutdownAction = 0;
+    Shutdown = {};
     SessionEnding = false;
 
     Wallpaper = std::make_unique<SystemDesktopWallpaper>(DataFolder);

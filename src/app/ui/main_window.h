@@ -4,9 +4,11 @@
 #include "platform/clock.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/minute_timer.h"
+#include "platform/power_control.h"
 #include "scheduler/alert_orders.h"
 #include "scheduler/check_timer.h"
 #include "settings/color_scheme.h"
+#include "tools/shutdown_schedule.h"
 #include "ui/program.h"
 
 #include <QSet>
@@ -25,6 +27,7 @@ class HotKeyGrabber;
 class QMenu;
 class QTimer;
 class TrayIcon;
+struct ShutdownHooks;
 
 // The main window: never seen as an ordinary window. It owns the item lists,
 // the settings, the wallpaper list and the timers for the whole run, and it
@@ -57,7 +60,10 @@ public:
     // The hour and minute start-up read: a first start stores them as the
     // last minute checked.
     int LastCheckHour = 0, LastCheckMinute = 0;
-    int ShutdownAction = 0;
+    // The scheduled shutdown, restart or log-off; in memory only.
+    ShutdownSchedule Shutdown;
+    // Carries the shutdown actions out; null refuses them all.
+    std::unique_ptr<PowerControl> Power;
 
     // The check timer's rules and what it remembers between ticks.
     std::unique_ptr<CheckTimer> Checker;
@@ -148,6 +154,14 @@ public:
     // One tick of the check timer, and the carrying out of what it found.
     void CheckTimerTick();
     void CarryOut(const TickResult& result);
+    // Carries out a shutdown action (ShutdownActions) through Power: false
+    // when it was refused. The schedule is cleared either way; SessionEnding
+    // is set only when the system took the request.
+    bool ExecuteShutdown(int action);
+    // What the shutdown windows use of the main window.
+    ShutdownHooks MakeShutdownHooks();
+    // Opens the countdown when the minute of a tick is its minute.
+    void CheckShutdownCountdown(const TickResult& result);
     // Opens a new alert window for an item and starts the tray icon cycling.
     void ShowAlert(const AlertOrder& order);
     // Adds passed items to the list and offers them (once nothing else asks).

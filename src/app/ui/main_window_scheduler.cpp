@@ -199,6 +199,7 @@ void MainWindow::CarryOut(const TickResult& r)
     // inside the check timer's own call, that timer cannot run again.
     if (passedOfferPending_)
         QTimer::singleShot(0, this, &MainWindow::AskPendingPassedItems);
+    CheckShutdownCountdown(r);
 }
 
 void MainWindow::ShowAlert(const AlertOrder& order)

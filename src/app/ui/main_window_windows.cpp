@@ -14,6 +14,10 @@
 #include "editors/ui/remind_list.h"
 #include "scheduler/ui/passed_reminders.h"
 #include "settings/ui/settings_window.h"
+#include "tools/ui/about_window.h"
+#include "tools/ui/shutdown_countdown.h"
+#include "tools/ui/shutdown_hooks.h"
+#include "tools/ui/shutdown_window.h"
 #include "tools/ui/wallpaper_window.h"
 #include "tools/ui/world_holidays_window.h"
 #include "tools/world_holidays.h"
@@ -92,4 +96,11 @@ void MainWindow::DefineWindows()
         if (auto* month = Windows().Built<MonthCalendarWindow>(WindowId::MonthCalendar); month && month->isVisible())
             month->FillMonthCalendar();
     };
+    DefineProgramWindow<AboutWindow>(this, WindowId::About);
+    Windows().Define(
+        WindowId::Shutdown, [this] { return new ShutdownWindow(*this, MakeShutdownHooks()); },
+        ShutdownWindow::LanguageBindings(), ShutdownWindow::ColorBindings());
+    Windows().Define(
+        WindowId::ShutdownCountdown, [this] { return new ShutdownCountdown(*this, MakeShutdownHooks()); },
+        ShutdownCountdown::LanguageBindings(), ShutdownCountdown::ColorBindings());
 }

@@ -1,13 +1,13 @@
 #include "editors/ui/everyday_editor.h"
 
 #include "editors/time_boxes.h"
-#include "editors/ui/time_box_controls.h"
 #include "settings/language_captions.h"
 #include "ui/controls.h"
 #include "ui/glyph_button.h"
 #include "ui/label_click.h"
 #include "ui/program.h"
 #include "ui/sound_choice_controls.h"
+#include "ui/time_box_controls.h"
 #include "ui/write_error.h"
 
 #include <QCheckBox>

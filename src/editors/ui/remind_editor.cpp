@@ -3,12 +3,12 @@
 #include "editors/time_boxes.h"
 #include "editors/ui/date_picker.h"
 #include "editors/ui/details_key_filter.h"
-#include "editors/ui/time_box_controls.h"
 #include "settings/language_captions.h"
 #include "ui/controls.h"
 #include "ui/glyph_button.h"
 #include "ui/program.h"
 #include "ui/sound_choice_controls.h"
+#include "ui/time_box_controls.h"
 #include "ui/write_error.h"
 
 #include <QComboBox>

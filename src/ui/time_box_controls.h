@@ -7,9 +7,10 @@
 class QComboBox;
 class QWidget;
 
-// The hour and minute boxes of the remind and daily editors. Typed characters
-// other than digits are swallowed (Backspace too); the keys that move between
-// controls, press the default button or cancel still reach the dialog.
+// The hour and minute boxes of the editors and the shutdown window. Typed
+// characters other than digits are swallowed (Backspace too); the keys that
+// move between controls, press the default button or cancel still reach the
+// dialog.
 class TimeBoxKeyFilter : public QObject {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "editors/ui/time_box_controls.h"
+#include "ui/time_box_controls.h"
 
 #include "editors/key_filters.h"
 
