@@ -49,7 +49,7 @@ class SettingsWindowTest(unittest.TestCase):
     def test_language_apply_and_cancel(self):
         with Session(self.id()) as s:
             # No slides, no hot keys: every step is at once and no key is held.
-            s.write_data("Settings.cw", encode(dict(UseAnimation=0, UseHotKeys=0)))
+            s.write_data("Settings.cw", encode(dict(UseAnimation=0, UseHotKeys=0, ShowHistory=0)))
             s.write_data("Str.cw", b"English\r\nDejaVu Sans\r\n\r\n")
             s.start()
             s.wait_tray_icon()
