@@ -1,3 +1,4 @@
+#include "app/autostart.h"
 #include "app/tray_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tray_menu.h"
@@ -46,6 +47,7 @@ private slots:
     void uninstalledFontIsShownAndKept();
     void doubleClickDefaultIsLiveAndCancelRestoresIt();
     void groupSwitchWithAnimationSlides();
+    void startAtLoginIsWrittenOnApplyOnly();
 
 private:
     void start(const AppSettings& settings);
@@ -464,6 +466,42 @@ void SettingsWindowTest::groupSwitchWithAnimationSlides()
     QTest::mouseClick(window_->findChild<QLabel*>(QStringLiteral("lblAnimation")), Qt::LeftButton);
     QVERIFY(!settings().UseAnimation);
     QCOMPARE(window_->grBoxCalendar->x(), GroupRestLeft);
+}
+
+// The box writes the user's autostart entry on Apply, removes it when
+// unticked, and Cancel writes nothing.
+void SettingsWindowTest::startAtLoginIsWrittenOnApplyOnly()
+{
+    // The entry goes below the temporary HOME, never into the real one.
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(QDir::homePath() + QStringLiteral("/system-xdg")));
+    const QString entry = QDir::homePath() + QStringLiteral("/.config/autostart/")
+        + QString::fromUtf8(DesktopId.data(), DesktopId.size()) + QStringLiteral(".desktop");
+    start(Base());
+    open();
+    auto* box = child<QCheckBox>("chBoxStartAtLogin");
+    QVERIFY(box);
+    QVERIFY(!box->isChecked());
+
+    box->click();
+    QVERIFY(window_->btnApply->isEnabled());
+    QVERIFY(!QFile::exists(entry));
+    window_->btnCancel->click();
+    QVERIFY(!QFile::exists(entry));
+
+    open();
+    QVERIFY(!child<QCheckBox>("chBoxStartAtLogin")->isChecked());
+    child<QCheckBox>("chBoxStartAtLogin")->click();
+    window_->btnOk->click();
+    QVERIFY(QFile::exists(entry));
+    QVERIFY(StartsAtLogin(AutostartPlacesFromEnvironment()));
+
+    open();
+    QVERIFY(child<QCheckBox>("chBoxStartAtLogin")->isChecked());
+    child<QCheckBox>("chBoxStartAtLogin")->click();
+    window_->btnApply->click();
+    QVERIFY(!StartsAtLogin(AutostartPlacesFromEnvironment()));
+    qunsetenv("XDG_CONFIG_DIRS");
 }
 
 QTEST_MAIN(SettingsWindowTest)

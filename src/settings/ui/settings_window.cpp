@@ -1,5 +1,7 @@
 #include "settings/ui/settings_window.h"
 
+#include "app/desktop_messages.h"
+
 #include "settings/language_captions.h"
 #include "settings/ui/color_box.h"
 #include "ui/controls.h"
@@ -164,18 +166,23 @@ void SettingsWindow::BuildGeneralGroup()
     grBoxGeneral = MakeGroup(this, "grBoxGeneral", QStringLiteral(" General settings "),
                              QRect(36, GroupTop, GroupWidth, GroupHeight));
     QGroupBox* others = MakeGroup(grBoxGeneral, "grBoxOthers", QStringLiteral(" Main "), QRect(8, 18, 200, 238));
-    AddCheckBox(others, "chBoxHotKeys", "lblHotKeys", QStringLiteral("Use hot keys"), 8, 22, 184);
-    chBoxAnimation = AddCheckBox(others, "chBoxAnimation", "lblAnimation", QStringLiteral("Use animation"), 8, 54, 184);
+    // Starting with the session is not a setting of the record but an
+    // autostart entry; it is written on Apply and Ok like the settings.
+    chBoxStartAtLogin =
+        AddCheckBox(others, "chBoxStartAtLogin", "lblStartAtLogin", QStringLiteral("Start when I log in"), 8, 20, 184);
+    connect(chBoxStartAtLogin, &QCheckBox::clicked, this, [this] { Changed(); });
+    AddCheckBox(others, "chBoxHotKeys", "lblHotKeys", QStringLiteral("Use hot keys"), 8, 48, 184);
+    chBoxAnimation = AddCheckBox(others, "chBoxAnimation", "lblAnimation", QStringLiteral("Use animation"), 8, 76, 184);
     connect(chBoxAnimation, &QCheckBox::clicked, this, &SettingsWindow::chBoxAnimationClick);
     AddCheckBox(others, "chBoxShowHistory", "lblShowHistory", QStringLiteral("Show world holidays at startup"), 8,
-                88, 184);
+                104, 184);
     AddCheckBox(others, "chBoxDontAskAtClosing", "lblDontAskAtClosing", QStringLiteral("Don't ask when exiting"),
-                8, 122, 184);
+                8, 132, 184);
     QLabel* dblClick =
-        MakeLabel(others, "lblDblClick", QStringLiteral("When icon double click"), QRect(8, 158, 184, 32));
+        MakeLabel(others, "lblDblClick", QStringLiteral("When icon double click"), QRect(8, 164, 184, 28));
     dblClick->setWordWrap(true);
     dblClick->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    cmbDblClick = MakeList(others, "cmbDblClick", QRect(8, 192, 184, 24));
+    cmbDblClick = MakeList(others, "cmbDblClick", QRect(8, 194, 184, 24));
     for (const std::string& text : ListItemTexts(LanguageTable::BuiltInEnglish(), DblClickActionEntries))
         cmbDblClick->addItem(Text(text));
     cmbDblClick->setMaxVisibleItems(DblClickActionCount);
@@ -316,6 +323,7 @@ const std::vector<LanguageBinding>& SettingsWindow::LanguageBindings()
         {"grBoxStyles", LanguageBinding::Framed, 157},
         {"lblHotKeys", LanguageBinding::Caption, 158},
         {"lblAnimation", LanguageBinding::Caption, 159},
+        {"lblStartAtLogin", LanguageBinding::Caption, StartAtLoginEntry},
         {"lblShowHistory", LanguageBinding::Caption, 160},
         {"lblDontAskAtClosing", LanguageBinding::Caption, 161},
         {"lblDblClick", LanguageBinding::Caption, 162},
@@ -368,7 +376,7 @@ const std::vector<ColorBinding>& SettingsWindow::ColorBindings()
              {"lblShowCalendar", "lblStayOnTop", "lblShowYear", "lblShowMonth", "lblShowDaysOfWeek",
               "lblMontYearColor", "lblDaysOfWeekColor", "lblDaysOfMonthColor", "lblTodayColor", "lblName",
               "lblSize", "lblBold", "lblItalic", "lblCalendar", "lblGeneral", "lblSound", "lblSeparator01",
-              "lblSeparator02", "lblHotKeys", "lblAnimation", "lblShowHistory", "lblDontAskAtClosing",
+              "lblSeparator02", "lblStartAtLogin", "lblHotKeys", "lblAnimation", "lblShowHistory", "lblDontAskAtClosing",
               "lblDblClick", "lblSilver", "lblAqua", "lblBlack", "lblNavy", "lblBlue", "lblChanged",
               "lblBeginColor", "lblEndColor", "lblFontColor", "lblTalk", "lblTalkAtTime", "lblTalkFrom",
               "lblTalkTo", "lblTalkOclock", "lblPlaySoundBirthday"})

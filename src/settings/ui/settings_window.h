@@ -61,6 +61,7 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
+    QCheckBox* chBoxStartAtLogin = nullptr;
     QCheckBox* chBoxAnimation = nullptr;
     QComboBox* cmbDblClick = nullptr;
     std::array<QRadioButton*, SchemeButtonCount> schemeButtons{}; // rbtnSilver .. rbtnChanged

@@ -1,6 +1,8 @@
 // What the Settings window's controls, buttons and closing do.
 #include "settings/ui/settings_window.h"
 
+#include "app/autostart.h"
+
 #include "settings/color_scheme.h"
 #include "settings/language_captions.h"
 #include "settings/language_list.h"
@@ -69,6 +71,7 @@ void SettingsWindow::LoadSettingsControls()
             box->setChecked(s.*rule.Field);
     }
     chBoxAnimation->setChecked(s.UseAnimation);
+    chBoxStartAtLogin->setChecked(StartsAtLogin(AutostartPlacesFromEnvironment()));
     const std::span<const SettingsColorBox> colors = CalendarColorBoxes();
     for (std::size_t i = 0; i < colors.size(); ++i)
         ShowColorIndex(Child<QComboBox>(this, colors[i].Control), s.*colors[i].Field, CalendarColorFallbacks[i]);
@@ -268,6 +271,15 @@ bool SettingsWindow::btnApplyClick()
         program_->ShowInformation(Text(saved.Report), false);
         btnApply->setEnabled(true);
         return false;
+    }
+    if (chBoxStartAtLogin->isChecked() != StartsAtLogin(AutostartPlacesFromEnvironment())) {
+        const FileError written =
+            SetStartAtLogin(AutostartPlacesFromEnvironment(), chBoxStartAtLogin->isChecked(), RunningBinaryPath());
+        if (written.Failed()) {
+            program_->ShowInformation(Text(written.Message), false);
+            btnApply->setEnabled(true);
+            return false;
+        }
     }
     if (LanguagePending) {
         program_->ApplyLanguage();
