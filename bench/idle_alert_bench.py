@@ -8,9 +8,10 @@ the end-to-end tests do.
   alert  the time from a reminder's due minute to its alert window being
          on screen, with the clock faked so that the minute comes 3 s after
          start-up
-  sound  the program's resident memory before a sound, while it plays and
-         --after seconds after it ended (the sound plays in a player process
-         of its own, whose memory is shown too)
+  sound  the program's resident memory after a silent alert was shown and
+         closed, while a second alert's sound plays, and --after seconds
+         after that alert was closed (the sound plays in a player process of
+         its own, whose memory is shown too)
 
     /usr/bin/python3 bench/idle_alert_bench.py [--runs 5] [--idle 60] [--after 30]
 """
@@ -93,14 +94,19 @@ def alert_probe(binary, label):
 
 
 def sound_probe(binary, after, label):
+    """A silent reminder first, so that what an alert window costs is in the
+    figure before; then the same with a sound."""
     with Session(label, binary=binary) as s:
         bell = str(Path(binary).resolve().parent / "sound" / "Bell.wav")
-        everyday(s, f"2026\t3\t14\t9\t5\t{bell}\tProbe\t\r\n".encode())
-        program = s.start(faketime="2026-03-14 09:04:50")
-        s.wait_window("Chimewell", timeout=30)
+        everyday(s, b"2026\t3\t14\t9\t5\t\tSilent\t\r\n"
+                    + f"2026\t3\t14\t9\t6\t{bell}\tProbe\t\r\n".encode())
+        program = s.start(faketime="2026-03-14 09:04:58")
+        silent = s.wait_window(CAPTION, timeout=20)[0]
+        s.key("Return", window=silent)
+        s.wait_no_window(CAPTION)
         time.sleep(2)
         before = rss_kib(program.pid)
-        s.wait_window(CAPTION, timeout=20)
+        loud = s.wait_window(CAPTION.replace("09:05", "09:06"), timeout=80)[0]
         player_rss, during = 0, 0
         end = time.monotonic() + 10
         while time.monotonic() < end:
@@ -111,6 +117,7 @@ def sound_probe(binary, after, label):
             elif during:
                 break  # the sound has ended
             time.sleep(0.05)
+        s.key("Return", window=loud)
         time.sleep(after)
         later = rss_kib(program.pid)
         program.stop()

@@ -1,3 +1,4 @@
+#include "media_helpers.h"
 #include "platform/media_audio_output.h"
 
 #include <QAudioDecoder>
@@ -16,22 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString TestMedia(const char* name)
-{
-    return QStringLiteral(CW_TEST_DATA "/") + QLatin1String(name);
-}
-
-// Spins the event loop until done() or the time is up; decoding happens there.
-template <class Done>
-bool RunUntil(Done done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 struct Decoded {
     qint64 Frames = 0;

@@ -1,3 +1,4 @@
+#include "media_helpers.h"
 #include "platform/process_audio_output.h"
 
 #include <QCoreApplication>
@@ -10,21 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString TestMedia(const char* name)
-{
-    return QStringLiteral(CW_TEST_DATA "/") + QLatin1String(name);
-}
-
-template <class Done>
-bool RunUntil(Done done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 struct Reported {
     std::string Path;
