@@ -24,12 +24,15 @@ CANCEL = (401 + 40, 324 + 12)
 def menu_window(s):
     """Opens the tray menu; a right-click that comes right after the menu
     closed may be taken by the closing, so it is tried again."""
+    # The main window is the desktop calendar, as tall as a menu.
+    before = set(s.find_windows_fast(pid=s.program.pid))
     for attempt in range(3):
         x, y = s.wait_tray_icon()
         s.click(x, y, button=3)
         try:
             return wait_until(lambda: [w for w in s.find_windows_fast(pid=s.program.pid)
-                                       if s.window_geometry(w)[3] > 100], 3, "the tray menu")[0]
+                                       if w not in before and s.window_geometry(w)[3] > 100], 3,
+                              "the tray menu")[0]
         except AssertionError:
             if attempt == 2:
                 raise
