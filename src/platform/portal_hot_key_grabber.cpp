@@ -12,6 +12,8 @@
 #include <QDBusVariant>
 #include <QTimer>
 
+#include <map>
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -52,11 +54,6 @@ QString Text(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-QDBusConnection Bus()
-{
-    return QDBusConnection::sessionBus();
-}
-
 // Nested values arrive still marshalled.
 template <typename T>
 T Unpack(const QVariant& value)
@@ -73,25 +70,17 @@ QString PathText(const QVariant& value)
     return value.toString();
 }
 
-// Where the portal puts the Response of a request it is asked for with this
-// token; known before the call, so no answer can come before we listen.
-QString RequestPath(const QString& token)
-{
-    QString sender = Bus().baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return DesktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-}
-
 } // namespace
 
-PortalHotKeyGrabber::PortalHotKeyGrabber(QObject* parent)
+PortalHotKeyGrabber::PortalHotKeyGrabber(const QDBusConnection& bus, QObject* parent)
     : HotKeyGrabber(parent)
+    , bus_(bus)
 {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
-    Bus().connect(Service, DesktopPath, ShortcutsInterface, QStringLiteral("Activated"), this,
+    bus_.connect(Service, DesktopPath, ShortcutsInterface, QStringLiteral("Activated"), this,
                   SLOT(OnActivated(QDBusMessage)));
-    Bus().connect(Service, DesktopPath, ShortcutsInterface, QStringLiteral("ShortcutsChanged"), this,
+    bus_.connect(Service, DesktopPath, ShortcutsInterface, QStringLiteral("ShortcutsChanged"), this,
                   SLOT(OnShortcutsChanged(QDBusMessage)));
 }
 
@@ -100,9 +89,8 @@ PortalHotKeyGrabber::~PortalHotKeyGrabber()
     CloseSession();
 }
 
-std::optional<unsigned> PortalHotKeyGrabber::ProbeVersion(int timeoutMs)
+std::optional<unsigned> PortalHotKeyGrabber::ProbeVersion(int timeoutMs, const QDBusConnection& bus)
 {
-    QDBusConnection bus = Bus();
     if (!bus.isConnected())
         return std::nullopt;
     QDBusMessage get = QDBusMessage::createMethodCall(Service, DesktopPath, QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -144,11 +132,20 @@ void PortalHotKeyGrabber::Sync()
     OpenSession();
 }
 
+// Where the portal puts the Response of a request it is asked for with this
+// token; known before the call, so no answer can come before we listen.
+QString PortalHotKeyGrabber::RequestPath(const QString& token) const
+{
+    QString sender = bus_.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return DesktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+}
+
 bool PortalHotKeyGrabber::AwaitResponse(const QString& token)
 {
     StopAwaiting();
     awaited_ = RequestPath(token);
-    return Bus().connect(Service, awaited_, RequestInterface, QStringLiteral("Response"), this,
+    return bus_.connect(Service, awaited_, RequestInterface, QStringLiteral("Response"), this,
                          SLOT(OnResponse(QDBusMessage)));
 }
 
@@ -156,14 +153,14 @@ void PortalHotKeyGrabber::StopAwaiting()
 {
     if (awaited_.isEmpty())
         return;
-    Bus().disconnect(Service, awaited_, RequestInterface, QStringLiteral("Response"), this,
+    bus_.disconnect(Service, awaited_, RequestInterface, QStringLiteral("Response"), this,
                      SLOT(OnResponse(QDBusMessage)));
     awaited_.clear();
 }
 
 void PortalHotKeyGrabber::ExpectReplyPath(const QDBusMessage& call, int generation)
 {
-    auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     const QString predicted = awaited_;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation, predicted] {
         watcher->deleteLater();
@@ -179,7 +176,7 @@ void PortalHotKeyGrabber::ExpectReplyPath(const QDBusMessage& call, int generati
         if (awaited_ == predicted && path != predicted) {
             StopAwaiting();
             awaited_ = path;
-            Bus().connect(Service, awaited_, RequestInterface, QStringLiteral("Response"), this,
+            bus_.connect(Service, awaited_, RequestInterface, QStringLiteral("Response"), this,
                           SLOT(OnResponse(QDBusMessage)));
         }
     });
@@ -253,22 +250,28 @@ void PortalHotKeyGrabber::OnResponse(const QDBusMessage& message)
     } else if (step_ == Step::Binding) {
         step_ = Step::Bound;
         emit bindingAnswered(true);
-        ShowTriggers(results.value(QStringLiteral("shortcuts")));
+        ShowTriggers(results.value(QStringLiteral("shortcuts")), true);
     }
 }
 
-void PortalHotKeyGrabber::ShowTriggers(const QVariant& value)
+void PortalHotKeyGrabber::ShowTriggers(const QVariant& value, bool complete)
 {
+    // The bind results list every shortcut (one missing has no trigger); a
+    // change names only the shortcuts that changed.
     const QList<PortalShortcut> shortcuts = Unpack<QList<PortalShortcut>>(value);
-    for (const int id : asked_) {
-        QString trigger;
-        for (const PortalShortcut& shortcut : shortcuts) {
-            if (HotKeyIdOfShortcut(shortcut.Id.toStdString()) == id)
-                trigger = QString::fromStdString(TriggerMenuText(
-                    shortcut.Properties.value(QStringLiteral("trigger_description")).toString().toStdString()));
-        }
-        emit triggerShown(id, trigger);
+    std::map<int, QString> triggers;
+    if (complete) {
+        for (const int id : asked_)
+            triggers[id];
     }
+    for (const PortalShortcut& shortcut : shortcuts) {
+        const int id = HotKeyIdOfShortcut(shortcut.Id.toStdString());
+        if (asked_.count(id))
+            triggers[id] = QString::fromStdString(TriggerMenuText(
+                shortcut.Properties.value(QStringLiteral("trigger_description")).toString().toStdString()));
+    }
+    for (const auto& [id, trigger] : triggers)
+        emit triggerShown(id, trigger);
 }
 
 void PortalHotKeyGrabber::OnActivated(const QDBusMessage& message)
@@ -286,7 +289,7 @@ void PortalHotKeyGrabber::OnShortcutsChanged(const QDBusMessage& message)
     const QList<QVariant> args = message.arguments();
     if (step_ != Step::Bound || args.size() < 2 || PathText(args.at(0)) != session_)
         return;
-    ShowTriggers(args.at(1));
+    ShowTriggers(args.at(1), false);
 }
 
 void PortalHotKeyGrabber::Fail()
@@ -302,7 +305,7 @@ void PortalHotKeyGrabber::CloseSession()
     if (!session_.isEmpty()) {
         const QDBusMessage close =
             QDBusMessage::createMethodCall(Service, session_, SessionInterface, QStringLiteral("Close"));
-        Bus().asyncCall(close);
+        bus_.asyncCall(close);
     }
     session_.clear();
     asked_.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/hot_key_grabber.h"
 
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QString>
 
@@ -18,13 +19,15 @@
 class PortalHotKeyGrabber final : public HotKeyGrabber {
     Q_OBJECT
 public:
-    explicit PortalHotKeyGrabber(QObject* parent = nullptr);
+    explicit PortalHotKeyGrabber(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+                                 QObject* parent = nullptr);
     ~PortalHotKeyGrabber() override;
 
     // The version of the global shortcuts interface the portal offers on the
     // session bus; none when no portal answers, it lacks the interface or
     // the bus fails.
-    static std::optional<unsigned> ProbeVersion(int timeoutMs);
+    static std::optional<unsigned> ProbeVersion(int timeoutMs,
+                                                const QDBusConnection& bus = QDBusConnection::sessionBus());
 
     bool Available() const override { return true; }
     Result Register(const HotKey& key) override;
@@ -46,8 +49,11 @@ private:
     bool AwaitResponse(const QString& token);
     void StopAwaiting();
     void ExpectReplyPath(const QDBusMessage& call, int generation);
-    void ShowTriggers(const QVariant& shortcuts);
+    void ShowTriggers(const QVariant& shortcuts, bool complete);
 
+    QString RequestPath(const QString& token) const;
+
+    QDBusConnection bus_;
     std::set<int> wanted_;
     std::set<int> asked_; // the set of the session that is open or opening
     Step step_ = Step::None;

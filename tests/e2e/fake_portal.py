@@ -7,7 +7,8 @@ program to create a session, bind its shortcuts and receive Activated.
 Every call is appended to LOG as one JSON object a line. --version 0 leaves
 the global shortcuts interface out, like a portal from before it. A test makes
 the portal press a shortcut with the method Activate(s shortcut_id) of the
-interface test.FakePortal on /org/freedesktop/portal/desktop."""
+interface test.FakePortal on /org/freedesktop/portal/desktop, and changes a
+trigger with ChangeTrigger(s shortcut_id, s trigger)."""
 
 import argparse
 import json
@@ -136,6 +137,21 @@ class Portal(dbus.service.Object):
     @dbus.service.signal(SHORTCUTS, signature="osta{sv}")
     def Activated(self, session, shortcut_id, timestamp, options):
         pass
+
+    @dbus.service.signal(SHORTCUTS, signature="oa(sa{sv})")
+    def ShortcutsChanged(self, session, shortcuts):
+        pass
+
+    @dbus.service.method(CONTROL, in_signature="ss", out_signature="b")
+    def ChangeTrigger(self, shortcut_id, trigger):
+        """The user gives one shortcut another trigger in the desktop's settings."""
+        for session, names in self.bound.items():
+            if session in self.sessions and shortcut_id in names:
+                changed = [dbus.Struct((shortcut_id, dbus.Dictionary(
+                    {"trigger_description": trigger}, signature="sv")), signature="sa{sv}")]
+                self.ShortcutsChanged(dbus.ObjectPath(session), dbus.Array(changed, signature="(sa{sv})"))
+                return True
+        return False
 
     @dbus.service.method(CONTROL, in_signature="s", out_signature="b")
     def Activate(self, shortcut_id):
