@@ -231,7 +231,19 @@ void PortalHotKeyGrabber::Bind()
 
 void PortalHotKeyGrabber::OnResponse(const QDBusMessage& message)
 {
-    if (message.path() != awaited_ || message.arguments().size() < 2)
+    if (message.arguments().size() < 2)
+        return;
+    if (orphans_.remove(message.path())) {
+        // A session given up while the portal was still making it.
+        bus_.disconnect(Service, message.path(), RequestInterface, QStringLiteral("Response"), this,
+                        SLOT(OnResponse(QDBusMessage)));
+        const QString session =
+            PathText(Unpack<QVariantMap>(message.arguments().at(1)).value(QStringLiteral("session_handle")));
+        if (message.arguments().at(0).toUInt() == 0 && !session.isEmpty())
+            bus_.asyncCall(QDBusMessage::createMethodCall(Service, session, SessionInterface, QStringLiteral("Close")));
+        return;
+    }
+    if (message.path() != awaited_)
         return;
     StopAwaiting();
     const uint code = message.arguments().at(0).toUInt();
@@ -300,6 +312,10 @@ void PortalHotKeyGrabber::Fail()
 
 void PortalHotKeyGrabber::CloseSession()
 {
+    if (step_ == Step::Creating && !awaited_.isEmpty()) {
+        orphans_.insert(awaited_); // still listened to, to close what it makes
+        awaited_.clear();
+    }
     StopAwaiting();
     ++generation_; // answers still on their way belong to no session now
     if (!session_.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -59,6 +60,7 @@ private:
     Step step_ = Step::None;
     QString session_;
     QString awaited_; // the request object whose Response is due
+    QSet<QString> orphans_; // session requests given up before their answer
     int generation_ = 0;
     bool syncDue_ = false;
 };

@@ -2,10 +2,11 @@
 global shortcuts interface with its requests and sessions, enough for the
 program to create a session, bind its shortcuts and receive Activated.
 
-    fake_portal.py LOG [--bind-response N] [--version N]
+    fake_portal.py LOG [--bind-response N] [--version N] [--response-delay-ms N]
 
 Every call is appended to LOG as one JSON object a line. --version 0 leaves
-the global shortcuts interface out, like a portal from before it. A test makes
+the global shortcuts interface out, like a portal from before it; a response
+delay stands for a user who takes a while to answer the desktop's question. A test makes
 the portal press a shortcut with the method Activate(s shortcut_id) of the
 interface test.FakePortal on /org/freedesktop/portal/desktop, and changes a
 trigger with ChangeTrigger(s shortcut_id, s trigger)."""
@@ -86,7 +87,10 @@ class Portal(dbus.service.Object):
             request.Response(dbus.UInt32(code), dbus.Dictionary(results, signature="sv"))
             request.remove_from_connection()
             return False
-        GLib.idle_add(send)
+        if self.args.response_delay_ms:
+            GLib.timeout_add(self.args.response_delay_ms, send)
+        else:
+            GLib.idle_add(send)
         return dbus.ObjectPath(path)
 
     @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
@@ -168,6 +172,7 @@ def main():
     parser.add_argument("log")
     parser.add_argument("--bind-response", type=int, default=0)
     parser.add_argument("--version", type=int, default=1)
+    parser.add_argument("--response-delay-ms", type=int, default=0)
     args = parser.parse_args()
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()

@@ -189,4 +189,20 @@ TEST_F(PortalBus, RefusedBindIsAnsweredOnceAndClosesTheSession)
     EXPECT_EQ(triggers, 0);
 }
 
+TEST_F(PortalBus, KeysGivenBackWhileTheSessionIsMadeCloseItOnceMade)
+{
+    StartPortal({QStringLiteral("--response-delay-ms"), QStringLiteral("300")});
+    PortalHotKeyGrabber grabber(*bus_);
+    int answers = 0;
+    QObject::connect(&grabber, &HotKeyGrabber::bindingAnswered, [&] { ++answers; });
+    for (const HotKey& key : HotKeyTable())
+        grabber.Register(key);
+    ASSERT_TRUE(SpinUntil([&] { return Calls(QStringLiteral("CreateSession")).size() == 1; }));
+    for (const HotKey& key : HotKeyTable())
+        grabber.Unregister(key.Id);
+    ASSERT_TRUE(SpinUntil([&] { return Calls(QStringLiteral("Close")).size() == 1; }));
+    EXPECT_TRUE(Calls(QStringLiteral("BindShortcuts")).empty());
+    EXPECT_EQ(answers, 0);
+}
+
 } // namespace
