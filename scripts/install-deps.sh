@@ -12,7 +12,7 @@ run=(libqt6widgets6 libqt6dbus6 libqt6multimedia6 libturbojpeg0
      gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-alsa
      timgm6mb-soundfont fonts-liberation2 qt6-qpa-plugins)
 tests=(xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick jwm faketime
-       python3-dbusmock dbus-daemon dbus-x11 time procps sox espeak-ng ffmpeg
+       python3-dbusmock python3-dbus python3-gi dbus-daemon dbus-x11 time procps sox espeak-ng ffmpeg
        clang libclang-rt-14-dev nodejs gsettings-desktop-schemas libglib2.0-bin
        desktop-file-utils appstream lintian dpkg-dev file)
 

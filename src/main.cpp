@@ -5,18 +5,39 @@
 #include "platform/instance_channel.h"
 #include "platform/instance_lock.h"
 #include "platform/logind_power_control.h"
+#include "platform/portal_hot_key_grabber.h"
 #include "platform/process_audio_output.h"
 #include "platform/session_end.h"
 #include "platform/system_tray_icon.h"
 #include "platform/x11_hot_key_grabber.h"
+#include "settings/hotkey_shortcuts.h"
 #include "ui/messages.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace {
+
+// On XWayland key grabs see keys only while one of our windows has the focus:
+// there the desktop's shortcuts portal takes the hot keys when it offers them.
+HotKeyGrabber* MakeHotKeyGrabber()
+{
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    // A portal that does not answer soon is taken as none: start-up goes on.
+    constexpr int ProbeTimeoutMs = 3000;
+    const std::optional<unsigned> version =
+        wayland.isEmpty() ? std::nullopt : PortalHotKeyGrabber::ProbeVersion(ProbeTimeoutMs);
+    if (ChooseHotKeyService(wayland.toStdString(), version) == HotKeyService::Portal)
+        return new PortalHotKeyGrabber;
+    return new X11HotKeyGrabber;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -52,7 +73,7 @@ int main(int argc, char* argv[])
     SystemClock clock;
     // Only the main window, its tray icon, menu and timers are made now; every
     // other window is made the first time it is needed.
-    auto mainWindow = std::make_unique<MainWindow>(ProgramFolder(), clock, new SystemTrayIcon, new X11HotKeyGrabber);
+    auto mainWindow = std::make_unique<MainWindow>(ProgramFolder(), clock, new SystemTrayIcon, MakeHotKeyGrabber());
     if (mainWindow->CreationFailed()) {
         ShowErrorMessage(nullptr, mainWindow->CreationError());
         return 1;

@@ -5,7 +5,8 @@
 #include <set>
 
 // Key grabs for tests: identifiers listed in Taken fail as if another
-// program held them. Tests emit activated() themselves.
+// program held them. With DesktopBinds every key is left to the desktop
+// (Pending). Tests emit the signals themselves.
 class FakeHotKeyGrabber final : public HotKeyGrabber {
 public:
     using HotKeyGrabber::HotKeyGrabber;
@@ -19,11 +20,12 @@ public:
         if (Taken.count(key.Id))
             return Result::Taken;
         Held.insert(key.Id);
-        return Result::Registered;
+        return DesktopBinds ? Result::Pending : Result::Registered;
     }
     void Unregister(int id) override { Held.erase(id); }
 
     bool IsAvailable = true;
+    bool DesktopBinds = false;
     std::set<int> Taken;
     std::set<int> Held;
     int Registrations = 0;

@@ -73,6 +73,8 @@ private slots:
     void hotKeysTakenElsewhereAreReportedOnce();
     void hotKeyReportOnAFirstStartSpeaksTheInterfaceLanguage();
     void noKeyGrabsAvailable();
+    void desktopBoundKeysShowTheDesktopsTriggers();
+    void desktopRefusingTheKeysIsReportedOnce();
 
 private:
     void makeForm();
@@ -571,6 +573,69 @@ void TrayMenuTest::noKeyGrabsAvailable()
         QVERIFY(TrayMenuEntry(form_->commandMenu, key.MenuEntry)->shortcut().isEmpty());
     QVERIFY(!form_->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible()); // nothing to report: no other program holds them
     form_->UnregisterHotKeys();
+}
+
+void TrayMenuTest::desktopBoundKeysShowTheDesktopsTriggers()
+{
+    keys_->DesktopBinds = true;
+    form_->show();
+    QVERIFY(form_->HotKeysRegistered);
+    // Nothing until the desktop says which keys it bound.
+    for (const HotKey& key : HotKeyTable())
+        QVERIFY(TrayMenuEntry(form_->commandMenu, key.MenuEntry)->shortcut().isEmpty());
+    QVERIFY(keys_->Describe);
+    QCOMPARE(keys_->Describe(1), QStringLiteral("Add Item: Remind"));
+
+    emit keys_->bindingAnswered(true);
+    emit keys_->triggerShown(1, QStringLiteral("Ctrl+Alt+R"));
+    emit keys_->triggerShown(2, QString()); // the user gave it no key
+    emit keys_->triggerShown(12, QStringLiteral("Alt+F1")); // not ours
+    QCoreApplication::processEvents();
+    QCOMPARE(TrayMenuEntry(form_->commandMenu, "btnAddRemind")->shortcut().toString(), QStringLiteral("Ctrl+Alt+R"));
+    QVERIFY(TrayMenuEntry(form_->commandMenu, "btnAddDaily")->shortcut().isEmpty());
+    QVERIFY(!form_->Windows().Get<InformationBox>(WindowId::InformationBox)->isVisible());
+
+    // A later change of the user's (the desktop's settings) follows.
+    emit keys_->triggerShown(1, QStringLiteral("Meta+R"));
+    QCOMPARE(TrayMenuEntry(form_->commandMenu, "btnAddRemind")->shortcut().toString(), QStringLiteral("Meta+R"));
+
+    form_->UnregisterHotKeys();
+    // Answers after the keys were given back change nothing.
+    emit keys_->triggerShown(1, QStringLiteral("Alt+F6"));
+    QVERIFY(TrayMenuEntry(form_->commandMenu, "btnAddRemind")->shortcut().isEmpty());
+}
+
+void TrayMenuTest::desktopRefusingTheKeysIsReportedOnce()
+{
+    QStringList reports;
+    const auto startRefused = [&] {
+        form_.reset();
+        makeForm();
+        keys_->DesktopBinds = true;
+        form_->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        // The desktop's answer comes after start-up, into the running program.
+        QTimer::singleShot(0, form_.get(), [&] {
+            auto* box = form_->Windows().Get<InformationBox>(WindowId::InformationBox);
+            if (!box->isVisible())
+                return;
+            reports << box->lblInfo->text();
+            box->btnOk->click();
+        });
+        emit keys_->bindingAnswered(false);
+        QCoreApplication::processEvents();
+    };
+    startRefused();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].contains(QStringLiteral("Alt+F6, Alt+F7")) && reports[0].endsWith(QStringLiteral("Shift+F8")),
+             qPrintable(reports[0]));
+    for (const HotKey& key : HotKeyTable())
+        QVERIFY(TrayMenuEntry(form_->commandMenu, key.MenuEntry)->shortcut().isEmpty());
+
+    // Refused again at the next start: already told.
+    startRefused();
+    QCOMPARE(reports.size(), 1);
 }
 
 QTEST_MAIN(TrayMenuTest)

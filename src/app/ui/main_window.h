@@ -135,6 +135,8 @@ public:
     void UnregisterHotKeys() override;
     bool HotKeysAreRegistered() const override { return HotKeysRegistered; }
     void HotKeyPressed(int id);
+    void HotKeyBindingAnswered(bool bound);
+    void HotKeyTriggerShown(int id, const QString& trigger);
 
     // Colours every registered window; with no arguments, in the colours of
     // the settings.

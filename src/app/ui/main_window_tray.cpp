@@ -8,6 +8,7 @@
 #include "app/ui/tray_menu.h"
 #include "platform/hot_key_grabber.h"
 #include "platform/tray_icon.h"
+#include "settings/hotkey_shortcuts.h"
 #include "settings/hotkey_table.h"
 #include "store/atomic_file.h"
 #include "store/read_file.h"
@@ -72,8 +73,21 @@ void MainWindow::CreateTrayIcon()
     cycleIconTimer->setInterval(600);
     connect(cycleIconTimer, &QTimer::timeout, this, &MainWindow::CycleTrayIcon);
 
-    if (hotKeys_)
+    if (hotKeys_) {
         connect(hotKeys_, &HotKeyGrabber::activated, this, &MainWindow::HotKeyPressed);
+        connect(hotKeys_, &HotKeyGrabber::bindingAnswered, this, &MainWindow::HotKeyBindingAnswered);
+        connect(hotKeys_, &HotKeyGrabber::triggerShown, this, &MainWindow::HotKeyTriggerShown);
+        // The entry's caption in the language of the moment the desktop is asked.
+        hotKeys_->Describe = [this](int id) {
+            const HotKey* key = HotKeyById(id);
+            QAction* action = key ? TrayMenuEntry(commandMenu, key->MenuEntry) : nullptr;
+            if (!action)
+                return QString();
+            auto* menu = qobject_cast<QMenu*>(action->parent());
+            const QString submenu = menu && menu != commandMenu ? menu->title() : QString();
+            return QString::fromStdString(ShortcutDescription(submenu.toStdString(), action->text().toStdString()));
+        };
+    }
     if (!trayIcon)
         return;
     trayIcon->SetIcon(TrayFrame(0));
@@ -283,23 +297,53 @@ void MainWindow::TrayIconDblClick()
 void MainWindow::RegisterHotKeys()
 {
     std::vector<std::string_view> taken;
+    bool pending = false;
     for (const HotKey& key : HotKeyTable()) {
         const HotKeyGrabber::Result result =
             hotKeys_ ? hotKeys_->Register(key) : HotKeyGrabber::Result::Unavailable;
         if (result == HotKeyGrabber::Result::Taken)
             taken.push_back(key.Keys);
+        // The desktop names the trigger once it has bound the key.
+        pending = pending || result == HotKeyGrabber::Result::Pending;
         // Keys held elsewhere keep their text in the menu: they are still the
         // program's keys, and work once the other program lets them go.
         if (QAction* action = TrayMenuEntry(commandMenu, key.MenuEntry))
             action->setShortcut(result == HotKeyGrabber::Result::Unavailable
+                                        || result == HotKeyGrabber::Result::Pending
                                     ? QKeySequence()
                                     : QKeySequence::fromString(Text(key.Keys), QKeySequence::PortableText));
     }
     HotKeysRegistered = true;
     hotKeysTaken_ = taken;
+    // A desktop that binds the keys itself answers later; the report waits
+    // for its answer, so the remembered set stays the one last reported.
+    hotKeysReportDue_ = !pending;
+    if (!startingUp_)
+        ReportHotKeysTaken();
+}
+
+void MainWindow::HotKeyBindingAnswered(bool bound)
+{
+    if (!HotKeysRegistered)
+        return;
+    // A refused or failed set is reported like keys held elsewhere, once.
+    hotKeysTaken_.clear();
+    if (!bound) {
+        for (const HotKey& key : HotKeyTable())
+            hotKeysTaken_.push_back(key.Keys);
+    }
     hotKeysReportDue_ = true;
     if (!startingUp_)
         ReportHotKeysTaken();
+}
+
+void MainWindow::HotKeyTriggerShown(int id, const QString& trigger)
+{
+    const HotKey* key = HotKeyById(id);
+    if (!HotKeysRegistered || !key)
+        return;
+    if (QAction* action = TrayMenuEntry(commandMenu, key->MenuEntry))
+        action->setShortcut(QKeySequence::fromString(trigger, QKeySequence::PortableText));
 }
 
 void MainWindow::ReportHotKeysTaken()
