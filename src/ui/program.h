@@ -64,7 +64,8 @@ public:
     // the text is dropped). QDialog::Accepted for Ok.
     virtual int ShowInformation(const QString& text, bool withCancel) = 0;
 
-    // Writes the settings files; a failure is reported in the Information box.
+    // Writes the settings files; false when that failed. The failure is
+    // reported without holding anything up (a notice, not a modal box).
     virtual bool SaveSettings() = 0;
 
     // The shared player: plays a file that exists (SoundPlaying), stops it.
