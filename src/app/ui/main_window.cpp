@@ -153,7 +153,6 @@ void MainWindow::FormShow()
 
 void MainWindow::FirstStartSettings()
 {
-    firstStart_ = true;
     // The defaults, plus what only a first start sets (the check fields
     // hold the time start-up read, the wallpaper changer is off).
     Settings = ::FirstStartSettings(ProgramFolder.toStdString(), LastCheckHour, LastCheckMinute,

@@ -243,7 +243,6 @@ private:
     QString creationError_;
     QStringList loadProblems_;
     bool wallpaperListUnreadable_ = false;
-    bool firstStart_ = false;
     // The first start's talking-clock question waits for its answer (this
     // start's, or one whose question was never answered).
     bool askTalk_ = false;
