@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
@@ -136,6 +137,26 @@ inline void CheckHeader(const QWidget* window, const QAbstractItemView* view, co
     }
 }
 
+// Cells of a grid whose text is wider than their column (the grids cut
+// their cells rather than shorten them).
+inline void CheckCells(const QWidget* window, const QTableView* view, QStringList& out)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    const QFontMetrics fm(view->font());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString text = model->index(row, column).data().toString();
+            const int needs = fm.horizontalAdvance(text) + 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            if (!text.isEmpty() && needs > view->columnWidth(column)) {
+                out << Describe(window, view, text, {needs, 0}, {view->columnWidth(column), 0});
+                return;
+            }
+        }
+    }
+}
+
 // Every control of the window whose text does not fit.
 inline QStringList Overflows(const QWidget* window)
 {
@@ -156,8 +177,13 @@ inline QStringList Overflows(const QWidget* window)
         else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             if (!qobject_cast<QHeaderView*>(button->parentWidget()) && !button->inherits("QTableCornerButton"))
                 CheckButton(window, button, out);
-        } else if (auto* table = qobject_cast<QTableView*>(control))
+        } else if (auto* table = qobject_cast<QTableView*>(control)) {
             CheckHeader(window, table, table->horizontalHeader(), out);
+            CheckCells(window, table, out);
+            // Never sideways: the columns fit the grid's viewport.
+            if (table->horizontalScrollBar()->maximum() > 0 || table->horizontalHeader()->offset() > 0)
+                out << QStringLiteral("%1/%2 scrolls sideways").arg(window->objectName(), table->objectName());
+        }
         else if (auto* tree = qobject_cast<QTreeView*>(control))
             CheckHeader(window, tree, tree->header(), out);
     }

@@ -6,6 +6,7 @@
 #include "scheduler/alert_texts.h"
 #include "scheduler/ui/birthday_alert.h"
 #include "scheduler/ui/everyday_alert.h"
+#include "scheduler/ui/passed_reminders.h"
 #include "scheduler/ui/remind_alert.h"
 #include "text_overflow.h"
 
@@ -57,6 +58,22 @@ void TextFitsTest::init()
     QDir().mkpath(home_->path() + QStringLiteral("/.local/share"));
     qputenv("HOME", QFile::encodeName(home_->path()));
     qunsetenv("XDG_DATA_HOME");
+    // Lists long enough to scroll, a holiday among the birthdays.
+    const QString data = home_->path() + QStringLiteral("/.local/share/Chimewell/dat/");
+    QDir().mkpath(data);
+    QByteArray reminds;
+    for (int day = 1; day <= 20; ++day)
+        reminds += QStringLiteral("2026\t4\t%1\t23\t59\t\tDentist and then the long way home\t\r\n").arg(day).toUtf8();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"Remind.cw", reminds},
+        {"Everyday.cw", "1\t1\t1\t1\t1\t1\t1\t7\t15\t\tGym\r\n"},
+        {"Birthday.cw", "1990\t3\t20\t\tAda\r\n9999\t12\t25\t\tChristmas\r\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        QFile file(data + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 }
 
 QStringList TextFitsTest::ShowAndCheck(QWidget* window, const QString& language)
@@ -108,6 +125,16 @@ void TextFitsTest::everyWindowShowsItsTexts()
         QVERIFY(window);
         windows.push_back(window);
     }
+    // The passed reminders of yesterday evening, date and time in full.
+    Gone passed;
+    passed.Year = 2026;
+    passed.Month = 3;
+    passed.Day = 13;
+    passed.Hour = 18;
+    passed.Minute = 45;
+    passed.Title = "Dentist";
+    const std::vector<Gone> gone(3, passed);
+    form.Windows().Get<PassedReminders>(WindowId::PassedReminders)->PassedItems = &gone;
     if (switched) {
         for (QWidget* window : windows) {
             window->show();
