@@ -15,6 +15,7 @@
 #include "ui/information_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
@@ -74,6 +75,8 @@ void MainWindow::CreateTrayIcon()
 
     if (hotKeys_)
         connect(hotKeys_, &HotKeyGrabber::activated, this, &MainWindow::HotKeyPressed);
+    // Every window carries the bell, drawn in several sizes.
+    QApplication::setWindowIcon(TrayFrame(0));
     if (!trayIcon)
         return;
     trayIcon->SetIcon(TrayFrame(0));
