@@ -136,10 +136,13 @@ void TextFitsTest::everyWindowShowsItsTexts()
     const std::vector<Gone> gone(3, passed);
     form.Windows().Get<PassedReminders>(WindowId::PassedReminders)->PassedItems = &gone;
     if (switched) {
+        // The Settings window stays open: it changes the language live.
+        QWidget* settings = form.Windows().Get(WindowId::Settings);
         for (QWidget* window : windows) {
             window->show();
             QCoreApplication::processEvents();
-            window->hide();
+            if (window != settings)
+                window->hide();
         }
         form.Settings.LanguageName = language.toStdString();
         QVERIFY(form.ApplyLanguage());
