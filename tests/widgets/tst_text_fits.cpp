@@ -8,6 +8,7 @@
 #include "scheduler/ui/everyday_alert.h"
 #include "scheduler/ui/passed_reminders.h"
 #include "scheduler/ui/remind_alert.h"
+#include "ui/information_box.h"
 #include "text_overflow.h"
 
 #include <QDir>
@@ -135,6 +136,11 @@ void TextFitsTest::everyWindowShowsItsTexts()
     passed.Title = "Dentist";
     const std::vector<Gone> gone(3, passed);
     form.Windows().Get<PassedReminders>(WindowId::PassedReminders)->PassedItems = &gone;
+    // A long question: a report of many held hot keys.
+    auto* box = form.Windows().Get<InformationBox>(WindowId::InformationBox);
+    box->InfoText = QString::fromStdString(form.Language.Entry(128)) + QStringLiteral("\n\nCtrl+Alt+F1, Ctrl+Alt+F2, "
+                    "Ctrl+Alt+F3, Ctrl+Alt+F4, Ctrl+Alt+F5, Ctrl+Alt+F6, Ctrl+Alt+F7, Ctrl+Alt+F8, Ctrl+Shift+Alt+F12");
+    box->InfoWithCancel = true;
     if (switched) {
         // The Settings window stays open: it changes the language live.
         QWidget* settings = form.Windows().Get(WindowId::Settings);
