@@ -4,11 +4,15 @@
 #include "app/corner_slide.h"
 #include "ui/frame_owner.h"
 #include "ui/screen_geometry.h"
+#include "ui/text_fit.h"
 
 #include <QDialog>
 #include <QEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 DialogFrame::DialogFrame(QWidget* window, Placement placement, int centreMargin)
     : QObject(window)
@@ -62,37 +66,80 @@ void DialogFrame::Place()
     screenBottom_ = ScreenBottom();
     tmrClose->stop();
     placedSize_ = FrameSize();
-    WindowPoint p;
-    if (placement_ == Corner) {
-        const CornerSlide slide{area_, screenBottom_, placedSize_.width(), placedSize_.height()};
-        p = UsesAnimation() ? slide.Start() : slide.Resting();
-    } else {
-        const CentreSlide slide{area_, placedSize_.width(), placedSize_.height(), centreMargin_};
-        p = UsesAnimation() ? slide.Start() : slide.Resting();
+    if (placement_ == Corner && cascade_ > 0) {
+        // A cascade rests each further window up and left by a title bar.
+        const int shift = cascade_ * TitleBarHeight();
+        area_.Right -= shift;
+        area_.Bottom -= shift;
+    }
+    WindowPoint p = RestingPoint();
+    if (UsesAnimation()) {
+        if (placement_ == Corner) {
+            p.Top = CornerSlide{area_, screenBottom_, placedSize_.width(), placedSize_.height()}.Start().Top;
+        } else {
+            // The slide starts inside the work area: a window manager moves
+            // a window mapped off-screen, and the slide would end off centre.
+            const WindowPoint start
+                = CentreSlide{area_, placedSize_.width(), placedSize_.height(), centreMargin_}.Start();
+            p = {std::max(p.Left, std::min(start.Left, area_.Right - placedSize_.width())),
+                 std::max(p.Top, std::min(start.Top, area_.Bottom - placedSize_.height()))};
+        }
     }
     window_->move(p.Left, p.Top);
+    settling_.start();
     if (UsesAnimation())
         tmrShow->start();
     else
         tmrShow->stop();
 }
 
+void DialogFrame::SetCascade(int step)
+{
+    cascade_ = std::max(0, step);
+}
+
+int DialogFrame::TitleBarHeight() const
+{
+    const int known = window_->geometry().top() - window_->frameGeometry().top();
+    if (known > 0)
+        return known;
+    return window_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window_);
+}
+
+WindowPoint DialogFrame::RestingPoint() const
+{
+    WindowPoint p = placement_ == Corner
+        ? CornerSlide{area_, screenBottom_, placedSize_.width(), placedSize_.height()}.Resting()
+        : CentreSlide{area_, placedSize_.width(), placedSize_.height(), centreMargin_}.Resting();
+    // A window larger than the work area keeps its title bar and left edge
+    // on the screen, within reach.
+    p.Left = std::max(p.Left, area_.Left);
+    p.Top = std::max(p.Top, area_.Top);
+    return p;
+}
+
 void DialogFrame::tmrShowTimer()
 {
     const QRect frame = window_->frameGeometry();
     placedSize_ = frame.size();
+    const WindowPoint rest = RestingPoint();
     bool finished = false;
+    WindowPoint p;
     if (placement_ == Corner) {
         const CornerSlide slide{area_, screenBottom_, frame.width(), frame.height()};
-        const int top = slide.StepIn(frame.top(), &finished);
-        window_->move(slide.Resting().Left, top);
+        p = {rest.Left, slide.StepIn(frame.top(), &finished)};
     } else {
         const CentreSlide slide{area_, frame.width(), frame.height(), centreMargin_};
-        const WindowPoint p = slide.Step({frame.left(), frame.top()}, &finished);
-        window_->move(p.Left, p.Top);
+        p = slide.Step({frame.left(), frame.top()}, &finished);
     }
+    // The last step ends exactly at the resting place.
     if (finished)
+        p = rest;
+    window_->move(p.Left, p.Top);
+    if (finished) {
         tmrShow->stop();
+        settling_.start();
+    }
 }
 
 bool DialogFrame::CloseQuery(int result)
@@ -157,8 +204,17 @@ bool DialogFrame::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
         // A window restored from its minimised state stays where it was.
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
+            // Texts change while a window is hidden (a new language, new
+            // contents), so it fits them before it is placed, and again once
+            // its own show handler has filled it.
+            FitTexts(window_);
             Place();
+            QTimer::singleShot(0, this, [this] {
+                if (window_->isVisible())
+                    FitTexts(window_);
+            });
+        }
         break;
     case QEvent::Hide:
         if (event->spontaneous())
@@ -168,18 +224,19 @@ bool DialogFrame::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        // The window manager's frame becomes known only after the first
-        // showing; a resting window then moves so that its outer frame sits
-        // where it belongs. A slide takes the frame into account at each tick.
+        // The window manager's frame becomes known only after the window is
+        // mapped, and it may move the window once more when it maps it again.
+        // While the window settles (a short time after its placement or the
+        // end of its slide), a resting window is put back where it belongs.
+        // Only the window manager's moves count there (they come as
+        // spontaneous events); the program's own moves stand.
         if (window_->isVisible() && !tmrShow->isActive() && !tmrClose->isActive()
-            && FrameSize() != placedSize_) {
+            && (FrameSize() != placedSize_
+                || (event->spontaneous() && settling_.isValid() && settling_.elapsed() < SettleMs))) {
             placedSize_ = FrameSize();
-            WindowPoint p;
-            if (placement_ == Corner)
-                p = CornerSlide{area_, screenBottom_, placedSize_.width(), placedSize_.height()}.Resting();
-            else
-                p = CentreSlide{area_, placedSize_.width(), placedSize_.height(), centreMargin_}.Resting();
-            window_->move(p.Left, p.Top);
+            const WindowPoint p = RestingPoint();
+            if (window_->frameGeometry().topLeft() != QPoint(p.Left, p.Top))
+                window_->move(p.Left, p.Top);
         }
         break;
     default:

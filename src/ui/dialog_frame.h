@@ -2,6 +2,7 @@
 
 #include "app/work_area.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSize>
 
@@ -46,6 +47,10 @@ public:
 
     void BringWindowsToFront();
 
+    // Corner windows only: rest `step` title bars up and left of the corner,
+    // so windows shown together do not hide one another. 0: at the corner.
+    void SetCascade(int step);
+
     // One tick of the slides; the timers call them.
     void tmrShowTimer();
     void tmrCloseTimer();
@@ -63,6 +68,10 @@ private:
     bool SessionEnding() const;
     QSize FrameSize() const;
     void FinishClose();
+    WindowPoint RestingPoint() const;
+    int TitleBarHeight() const;
+
+    static constexpr int SettleMs = 1000;
 
     QWidget* window_;
     Placement placement_;
@@ -71,4 +80,6 @@ private:
     int screenBottom_ = 0;
     QSize placedSize_;
     int pendingResult_ = 0;
+    int cascade_ = 0;
+    QElapsedTimer settling_; // since the window came to rest
 };

@@ -1,6 +1,7 @@
 #include "ui/language_binding.h"
 
 #include "settings/language_captions.h"
+#include "ui/text_fit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,8 +54,13 @@ void LanguageTargets::Register(QWidget* window, std::vector<LanguageBinding> bin
 void LanguageTargets::Apply(const LanguageTable& table) const
 {
     for (const Target& target : targets_) {
-        if (target.Window)
+        if (target.Window) {
             ApplyTo(target.Window, target.Bindings, table);
+            // A window open while the language changes (the Settings window)
+            // grows to its new texts at once; the others at their next showing.
+            if (target.Window->isVisible())
+                FitTexts(target.Window);
+        }
     }
 }
 

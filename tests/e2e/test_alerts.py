@@ -48,15 +48,23 @@ class AlertsTest(unittest.TestCase):
                 s.wait_window(caption, timeout=5, count=2)
             self.assertEqual(s.stop(), 0)
 
-    def test_alerts_due_together_stack_and_the_menu_returns_after_the_last(self):
+    def test_alerts_due_together_cascade_and_the_menu_returns_after_the_last(self):
         with Session(self.id()) as s:
-            prepare(s, [remind_line(3, 14, 9, 5, t) for t in ("One", "Two", "Three")])
+            titles = ("One", "Two", "Three", "Four")
+            prepare(s, [remind_line(3, 14, 9, 5, t) for t in titles] + [remind_line(3, 14, 9, 6, "Next")])
             s.start(faketime=START)
             caption = f"14 March 09:05 {ALERT}"
-            windows = s.wait_window(caption, timeout=15, count=3)
-            places = {s.window_geometry(w)[:2] for w in windows}
-            self.assertEqual(len(places), 1, "the alerts lie on top of one another")
-            self.assertEqual(s.read_data("dat/Remind.cw"), b"")
+            windows = s.wait_window(caption, timeout=15, count=4)
+            wait_until(lambda: len({s.window_geometry(w)[:2] for w in windows}) == 4, 5,
+                       "four alerts, each in its own place")
+            places = sorted((s.window_geometry(w)[:2] for w in windows), reverse=True)
+            # Up and left by the same step each, all on the screen.
+            steps = {(a[0] - b[0], a[1] - b[1]) for a, b in zip(places, places[1:])}
+            self.assertEqual(len(steps), 1, places)
+            self.assertTrue(all(dx > 0 and dx == dy for dx, dy in steps), places)
+            self.assertTrue(all(x >= 0 and y >= 0 for x, y in places), places)
+            s.screenshot("four-alerts")
+            self.assertEqual(s.read_data("dat/Remind.cw"), remind_line(3, 14, 9, 6, "Next"))
             # Closing them one by one; the menu, detached while alerts are open,
             # comes back once the last has gone.
             x, y = s.wait_tray_icon()
@@ -70,6 +78,10 @@ class AlertsTest(unittest.TestCase):
             wait_until(lambda: [w for w in s.find_windows_fast(pid=s.program.pid)
                                 if w not in desktop and s.window_geometry(w)[3] > 100], 10,
                        "the tray menu back")
+            s.key("Escape")
+            # Once all have closed, the next alert is at the corner again.
+            nxt = s.wait_window(f"14 March 09:06 {ALERT}", timeout=70)[0]
+            wait_until(lambda: s.window_geometry(nxt)[:2] == places[0], 5, "the next alert at the corner")
             self.assertEqual(s.stop(), 0)
 
     def test_reminder_missed_while_off_is_offered_and_gone_even_after_cancel(self):

@@ -19,6 +19,8 @@ private slots:
     void everyWayOfClosingEndsOnceAndDestroys_data();
     void everyWayOfClosingEndsOnceAndDestroys();
     void missingPictureLeavesTheSpaceEmpty();
+    void alertsTogetherCascadeAndTheNextStartsAtTheCorner();
+    void longTextsWrapAndTheAlertGrows();
     void passedItemsListAndShowItem();
 };
 
@@ -34,6 +36,60 @@ void AlertWindowsTest::textsFillTheirLabels()
     auto* daily = new EverydayAlert(&owner, {"07:30 Reminder", "Stretch"});
     QCOMPARE(daily->lblTitle->text(), QStringLiteral("Stretch"));
     QVERIFY(daily->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void AlertWindowsTest::alertsTogetherCascadeAndTheNextStartsAtTheCorner()
+{
+    FakeFrameOwner owner;
+    std::vector<QPointer<RemindAlert>> alerts;
+    for (const char* title : {"One", "Two", "Three"}) {
+        alerts.emplace_back(new RemindAlert(&owner, {"caption", title, ""}));
+        alerts.back()->show();
+    }
+    const QPoint corner = alerts[0]->frameGeometry().topLeft();
+    const QPoint step = corner - alerts[1]->frameGeometry().topLeft();
+    QVERIFY(step.x() > 0);
+    QCOMPARE(step.y(), step.x());
+    QCOMPARE(corner - alerts[2]->frameGeometry().topLeft(), 2 * step);
+
+    // A gap is filled first; once all are gone, the next is at the corner.
+    delete alerts[1];
+    auto* fourth = new RemindAlert(&owner, {"caption", "Four", ""});
+    fourth->show();
+    QCOMPARE(corner - fourth->frameGeometry().topLeft(), step);
+    delete fourth;
+    delete alerts[0];
+    delete alerts[2];
+    auto* next = new RemindAlert(&owner, {"caption", "Next", ""});
+    next->show();
+    QCOMPARE(next->frameGeometry().topLeft(), corner);
+    delete next;
+}
+
+void AlertWindowsTest::longTextsWrapAndTheAlertGrows()
+{
+    FakeFrameOwner owner;
+    BirthdayAlertText shortText{"Birthday today", "Today (15 March) Birthday of", "Ada", "36 years", 34, ""};
+    BirthdayAlertText longText{"Birthday today", "Today (15 March) is the birthday of",
+                               "Maximilian Alexander von Hohenberg-Stauffenberg the Younger", "36 years", 34, ""};
+    auto* a = new BirthdayAlert(&owner, shortText);
+    auto* b = new BirthdayAlert(&owner, longText);
+    a->show();
+    b->show();
+    QCoreApplication::processEvents();
+    QVERIFY(b->lblBirthday->wordWrap());
+    // The whole sentence and name show, one under the other; the picture
+    // keeps its place, and the window grows downwards only.
+    for (QLabel* label : {b->lblBirthday, b->lblName})
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+    QVERIFY(b->lblName->y() >= b->lblBirthday->geometry().bottom());
+    QVERIFY(b->lblYears->y() >= b->lblName->geometry().bottom());
+    QCOMPARE(b->img01->geometry(), a->img01->geometry());
+    QCOMPARE(b->width(), a->width());
+    QVERIFY(b->height() > a->height());
+    QCOMPARE(b->height() - b->btnOk->geometry().bottom(), a->height() - a->btnOk->geometry().bottom());
+    delete a;
+    delete b;
 }
 
 void AlertWindowsTest::birthdayWithoutAgeMovesTheName()

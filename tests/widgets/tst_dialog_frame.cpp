@@ -40,7 +40,68 @@ private slots:
     void aCloseDuringTheSlideInTakesOver();
     void sessionEndClosesAtOnce();
     void showingRaisesTheProgramsWindows();
+    void aWindowLargerThanTheWorkAreaStaysOnIt_data();
+    void aWindowLargerThanTheWorkAreaStaysOnIt();
+    void everyShowingRestsAtTheSamePlace();
+    void aCentreSlideEndsExactlyAtTheCentre();
 };
+
+void DialogFrameTest::aCentreSlideEndsExactlyAtTheCentre()
+{
+    FakeFrameOwner owner;
+    QDialog still(&owner);
+    QDialog sliding(&owner);
+    for (QDialog* box : {&still, &sliding}) {
+        box->setFixedSize(301, 141);
+        new DialogFrame(box, DialogFrame::Centre, 10);
+    }
+    still.show();
+    owner.Animation = true;
+    sliding.show();
+    // It starts on the screen, where no window manager would move it.
+    const WorkArea area = ReadWorkArea();
+    QVERIFY(sliding.frameGeometry().right() < area.Right);
+    QVERIFY(sliding.frameGeometry().bottom() < area.Bottom);
+    auto* timer = sliding.findChild<DialogFrame*>()->tmrShow;
+    QVERIFY(QTest::qWaitFor([&] { return !timer->isActive(); }, 10000));
+    QCOMPARE(sliding.frameGeometry().topLeft(), still.frameGeometry().topLeft());
+}
+
+void DialogFrameTest::aWindowLargerThanTheWorkAreaStaysOnIt_data()
+{
+    QTest::addColumn<bool>("animation");
+    QTest::newRow("still") << false;
+    QTest::newRow("sliding") << true;
+}
+
+void DialogFrameTest::aWindowLargerThanTheWorkAreaStaysOnIt()
+{
+    // Its title bar and left edge stay within reach.
+    QFETCH(bool, animation);
+    FakeFrameOwner owner;
+    owner.Animation = animation;
+    CornerWindow window(&owner);
+    const WorkArea area = ReadWorkArea();
+    window.setFixedSize(area.Right - area.Left + 200, area.Bottom - area.Top + 100);
+    window.show();
+    QVERIFY(QTest::qWaitFor([&] { return !window.frame->tmrShow->isActive(); }, 10000));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(area.Left, area.Top));
+}
+
+void DialogFrameTest::everyShowingRestsAtTheSamePlace()
+{
+    FakeFrameOwner owner;
+    CornerWindow window(&owner);
+    QList<QPoint> places;
+    for (bool animation : {false, true, false, true}) {
+        owner.Animation = animation;
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return !window.frame->tmrShow->isActive(); }, 10000));
+        places << window.frameGeometry().topLeft();
+        window.hide();
+    }
+    QCOMPARE(places, QList<QPoint>(4, places.front()));
+}
 
 void DialogFrameTest::restsAtTheCornerWithoutAnimation()
 {

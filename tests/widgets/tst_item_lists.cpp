@@ -33,6 +33,7 @@ private slots:
     void remindListFillsThroughTheModel();
     void chosenDateListsThatDayOrSaysThereIsNothing();
     void restoringAMinimisedListKeepsItsPlace();
+    void rowButtonsNeedRowsAndARowStaysSelected();
     void gridShowsTwelveRowsAndScrollsFromThirteen_data();
     void gridShowsTwelveRowsAndScrollsFromThirteen();
     void deleteAsksAndRemovesTheSelectedItem();
@@ -155,6 +156,33 @@ void ItemListsTest::chosenDateListsThatDayOrSaysThereIsNothing()
     QTest::mouseClick(form5()->lblAllItems, Qt::LeftButton);
     QVERIFY(!form5()->DateTimePicker01->isEnabled());
     QCOMPARE(Titles(form5()), (QStringList{"a", "b", "c"}));
+}
+
+void ItemListsTest::rowButtonsNeedRowsAndARowStaysSelected()
+{
+    w_->Write("dat/Remind.cw", RemindLine(3, 16, 8, 0, "b") + RemindLine(3, 16, 9, 0, "c"));
+    start();
+    form5()->show();
+    const auto rowButtonsEnabled = [this] {
+        QList<bool> enabled;
+        for (QPushButton* button : {form5()->btnEdit, form5()->btnDelete, form5()->btnPlay})
+            enabled << (button && button->isEnabled());
+        return enabled;
+    };
+    QVERIFY(form5()->btnPlay && form5()->btnPlay->isFlat() && form5()->btnStop->isFlat());
+    QCOMPARE(rowButtonsEnabled(), (QList<bool>{true, true, true}));
+    QTest::mouseClick(form5()->lblChosenDate, Qt::LeftButton); // today holds nothing
+    QCOMPARE(rowButtonsEnabled(), (QList<bool>{false, false, false}));
+    QVERIFY(form5()->btnStop->isEnabled());
+
+    form5()->DateTimePicker01->setDate(QDate(2026, 3, 16));
+    QCOMPARE(rowButtonsEnabled(), (QList<bool>{true, true, true}));
+    // A Ctrl+click on the selected row would clear the selection.
+    Select(form5(), 1);
+    QTableView* grid = form5()->StringGrid01;
+    const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cell);
+    QCOMPARE(form5()->SelectedRow(), 1);
 }
 
 void ItemListsTest::restoringAMinimisedListKeepsItsPlace()

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QApplication>
 #include <QtTest>
 
 #include <optional>
@@ -53,6 +54,7 @@ private slots:
     void init();
     void cleanup();
     void iconAtRestWithTooltipAndMenu();
+    void iconIsDrawnForEachSizeWithoutBlur();
     void menuHoldsEveryEntryInTheLanguage();
     void entriesFollowTheWindowsTheProgramHas();
     void defaultEntryFollowsTheDoubleClickSetting_data();
@@ -125,6 +127,24 @@ void TrayMenuTest::iconAtRestWithTooltipAndMenu()
     QCOMPARE(tray_->ToolTip, QStringLiteral("Chimewell 2.0"));
     QCOMPARE(tray_->Menu(), form_->commandMenu);
     QCOMPARE(tray_->IconValue.cacheKey(), TrayFrame(0).cacheKey());
+    // The windows carry the same bell.
+    QCOMPARE(QApplication::windowIcon().cacheKey(), TrayFrame(0).cacheKey());
+}
+
+void TrayMenuTest::iconIsDrawnForEachSizeWithoutBlur()
+{
+    // At twice the scale the bell is the same drawing with each pixel doubled,
+    // never a 16-pixel picture stretched and blurred.
+    const QIcon icon = TrayFrame(0);
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+    const QImage small = icon.pixmap(QSize(16, 16)).toImage();
+    const QImage twice = icon.pixmap(QSize(32, 32)).toImage();
+    QCOMPARE(twice.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x)
+            QCOMPARE(twice.pixel(x, y), small.pixel(x / 2, y / 2));
+    }
 }
 
 void TrayMenuTest::menuHoldsEveryEntryInTheLanguage()

@@ -16,6 +16,7 @@
 #include "ui/information_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
@@ -88,6 +89,8 @@ void MainWindow::CreateTrayIcon()
             return QString::fromStdString(ShortcutDescription(submenu.toStdString(), action->text().toStdString()));
         };
     }
+    // Every window carries the bell, drawn in several sizes.
+    QApplication::setWindowIcon(TrayFrame(0));
     if (!trayIcon)
         return;
     trayIcon->SetIcon(TrayFrame(0));

@@ -62,14 +62,24 @@ QRgb Colour(char c)
     }
 }
 
+// Each pixel of the artwork a square of scale x scale pixels: the same sizes
+// as the desktop icon, so the bell stays crisp at any scale.
+QImage Draw(const Picture& picture, int scale)
+{
+    QImage image(16 * scale, 16 * scale, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, Colour(picture[y / scale][x / scale]));
+    }
+    return image;
+}
+
 QIcon Render(const Picture& picture)
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x)
-            image.setPixel(x, y, Colour(picture[y][x]));
-    }
-    return QIcon(QPixmap::fromImage(image));
+    QIcon icon;
+    for (int scale : {1, 2, 3, 4, 8, 16})
+        icon.addPixmap(QPixmap::fromImage(Draw(picture, scale)));
+    return icon;
 }
 
 } // namespace

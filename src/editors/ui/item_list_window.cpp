@@ -18,8 +18,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -144,6 +147,14 @@ ItemListWindow::ItemListWindow(Program& program, const ItemListLayout& layout)
     StringGrid01 = MakeItemGrid(this, QRect(Margin, top + HeadingHeight, gridWidth, ItemGridHeight(1)), model_,
                                 columns_);
     connect(StringGrid01, &QTableView::doubleClicked, this, &ItemListWindow::btnEditClick);
+    // A row stays selected while the grid has rows (a Ctrl+click would clear
+    // it, and Edit and Delete would then silently do nothing).
+    connect(StringGrid01->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (model_->rowCount() == 0 || StringGrid01->selectionModel()->hasSelection())
+            return;
+        const QModelIndex current = StringGrid01->currentIndex();
+        SelectRow(current.isValid() ? current.row() : 0);
+    });
 
     const int buttonTop = height - 25 - Margin;
     lblNoItems = MakeLabel(this, "lblNoItems", QStringLiteral("There are no items in your list"),
@@ -156,9 +167,11 @@ ItemListWindow::ItemListWindow(Program& program, const ItemListLayout& layout)
 
     if (layout.Sound) {
         btnPlay = MakeGlyphButton(this, "btnPlay", QStyle::SP_MediaPlay);
+        btnPlay->setFlat(true);
         btnPlay->setGeometry(Margin, buttonTop, 26, 25);
         connect(btnPlay, &QPushButton::clicked, this, &ItemListWindow::btnPlayClick);
         btnStop = MakeGlyphButton(this, "btnStop", QStyle::SP_MediaStop);
+        btnStop->setFlat(true);
         btnStop->setGeometry(Margin + 30, buttonTop, 26, 25);
         connect(btnStop, &QPushButton::clicked, this, &ItemListWindow::btnStopClick);
     }
@@ -256,6 +269,11 @@ void ItemListWindow::WriteHeadings()
 void ItemListWindow::ShowRows(int selectedRow, std::optional<int> noItemsEntry)
 {
     const int rows = model_->rowCount();
+    // What works on a row is there only while there are rows.
+    for (QPushButton* button : {btnEdit, btnDelete, btnPlay}) {
+        if (button)
+            button->setEnabled(rows > 0);
+    }
     if (rows == 0) {
         StringGrid01->hide();
         StringGrid02->hide();
@@ -268,15 +286,47 @@ void ItemListWindow::ShowRows(int selectedRow, std::optional<int> noItemsEntry)
     StringGrid02->show();
     StringGrid01->show();
     StringGrid01->resize(StringGrid01->width(), ItemGridHeight(rows));
+    FitColumns();
     SelectRow(selectedRow);
+}
+
+void ItemListWindow::FitColumns()
+{
+    // Each column is as wide as its heading and its widest cell need, at
+    // least its usual width, the same in both grids.
+    QHeaderView* headings = StringGrid02->horizontalHeader();
+    QHeaderView* cells = StringGrid01->horizontalHeader();
+    const int margin = 2 * headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
+    int total = 0;
+    for (int c = 0; c < int(columns_.size()); ++c) {
+        const QString heading = StringGrid02->model()->headerData(c, Qt::Horizontal).toString();
+        const int width = std::max({columns_[c].Width, headings->fontMetrics().horizontalAdvance(heading) + margin,
+                                    static_cast<QAbstractItemView*>(StringGrid01)->sizeHintForColumn(c)});
+        headings->resizeSection(c, width);
+        cells->resizeSection(c, width);
+        total += width;
+    }
+    // The grids grow to hold their columns rather than scroll sideways.
+    const int width = std::max(StringGrid01->width(), total + 2 * StringGrid01->frameWidth());
+    StringGrid01->resize(width, StringGrid01->height());
+    StringGrid02->resize(width, StringGrid02->height());
+    // While the vertical scroll bar shows, the last column gives up its room.
+    if (model_->rowCount() > GridVisibleRows) {
+        const int last = int(columns_.size()) - 1;
+        const int bar = StringGrid01->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid01);
+        const int spare = width - 2 * StringGrid01->frameWidth() - total;
+        if (spare < bar)
+            cells->resizeSection(last, cells->sectionSize(last) - (bar - spare));
+    }
 }
 
 void ItemListWindow::SelectRow(int row)
 {
-    if (row < 0 || row >= model_->rowCount()) {
+    if (model_->rowCount() == 0) {
         StringGrid01->clearSelection();
         return;
     }
+    row = std::clamp(row, 0, model_->rowCount() - 1);
     const QModelIndex index = model_->index(row, 0);
     StringGrid01->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

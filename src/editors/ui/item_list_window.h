@@ -113,6 +113,7 @@ private:
     void MakeDateFilter(const char* pickerFormat);
     void ShowRows(int selectedRow, std::optional<int> noItemsEntry);
     void SelectRow(int row);
+    void FitColumns();
     void WriteHeadings();
     bool GridShowing() const;
     void RefreshMonthCalendar();

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 AlertWindow::AlertWindow(QWidget* parent, const QString& caption, QSize clientSize)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
 {
@@ -32,8 +34,27 @@ AlertWindow::AlertWindow(QWidget* parent, const QString& caption, QSize clientSi
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
     frame_ = new DialogFrame(this, DialogFrame::Corner);
+    // Alerts that come together cascade; once all have closed, the next one
+    // is at the corner again.
+    cascadeStep_ = 0;
+    while (std::find(OpenSteps().begin(), OpenSteps().end(), cascadeStep_) != OpenSteps().end())
+        ++cascadeStep_;
+    OpenSteps().push_back(cascadeStep_);
+    frame_->SetCascade(cascadeStep_);
     tmrShow = frame_->tmrShow;
     tmrClose = frame_->tmrClose;
+}
+
+AlertWindow::~AlertWindow()
+{
+    std::vector<int>& steps = OpenSteps();
+    steps.erase(std::find(steps.begin(), steps.end(), cascadeStep_));
+}
+
+std::vector<int>& AlertWindow::OpenSteps()
+{
+    static std::vector<int> steps;
+    return steps;
 }
 
 QLabel* AlertWindow::AddLabel(const char* name, QRect geometry, bool bold, bool wrap)

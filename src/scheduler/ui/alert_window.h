@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class BellAnimation;
 class DialogFrame;
@@ -16,13 +17,14 @@ class QPushButton;
 
 // What the three alert windows share: made for one alert and destroyed when
 // it closes, non-modal, on top of other windows, at the bottom-right corner
-// (several alerts lie exactly on top of one another, the newest in front).
+// (alerts open together cascade up and left, the newest in front).
 // A double-click anywhere, Ok, Esc and the close box all close it.
 class AlertWindow : public QDialog {
     Q_OBJECT
 public:
     // parent: the main window, whose settings the frame follows.
     AlertWindow(QWidget* parent, const QString& caption, QSize clientSize);
+    ~AlertWindow() override;
 
     // The scheme the remind editor shows; without one the window keeps the
     // plain window colour (no gradient).
@@ -52,4 +54,7 @@ private:
     DialogFrame* frame_ = nullptr;
     GradientBackground* background_ = nullptr;
     bool closed_ = false;
+    int cascadeStep_ = 0;
+    // The cascade steps of the alerts that exist now.
+    static std::vector<int>& OpenSteps();
 };

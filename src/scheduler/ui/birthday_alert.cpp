@@ -8,7 +8,8 @@ BirthdayAlert::BirthdayAlert(QWidget* parent, const BirthdayAlertText& texts)
     : AlertWindow(parent, QStringLiteral("It's time to buy gifts..."), QSize(347, 195))
 {
     setObjectName(QStringLiteral("BirthdayAlert"));
-    lblBirthday = AddLabel("lblBirthday", QRect(8, 8, 177, 17), false, false);
+    // The occasion line wraps: cut, it no longer tells a birthday from a holiday.
+    lblBirthday = AddLabel("lblBirthday", QRect(8, 8, 177, 17), false, true);
     lblName = AddLabel("lblName", QRect(8, texts.NameTop, 177, 48), true, true);
     lblYears = AddLabel("lblYears", QRect(64, 88, 121, 17), false, false);
     lblYears->setAlignment(Qt::AlignCenter);

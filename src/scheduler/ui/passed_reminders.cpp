@@ -7,7 +7,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 QTableWidget* MakeGrid(QWidget* parent, const char* name, QRect geometry,
@@ -115,8 +118,39 @@ void PassedReminders::FillPassedGrid()
     for (int r = 0; r < int(rows.size()); ++r)
         SetRow(StringGrid01, r, rows[size_t(r)]);
     StringGrid01->resize(StringGrid01->width(), PassedGridHeight(int(rows.size())));
+    FitColumns();
     if (!items.empty())
         StringGrid01->selectRow(0);
+}
+
+void PassedReminders::FitColumns()
+{
+    // The date and time columns as wide as their widest text; the title
+    // column takes what is left of the grid, which grows rather than scroll
+    // sideways. The vertical scroll bar's room comes off the title column.
+    auto* headings = static_cast<QAbstractItemView*>(StringGrid02);
+    auto* cells = static_cast<QAbstractItemView*>(StringGrid01);
+    int fixed = 0;
+    for (int c = 0; c < 2; ++c) {
+        const int width = std::max({PassedGridColumnWidths[size_t(c)], headings->sizeHintForColumn(c),
+                                    cells->sizeHintForColumn(c)});
+        StringGrid02->setColumnWidth(c, width);
+        StringGrid01->setColumnWidth(c, width);
+        fixed += width;
+    }
+    constexpr int MinTitleWidth = 120;
+    const int frame = 2 * StringGrid01->frameWidth();
+    const int rows = StringGrid01->rowCount();
+    const int bar = PassedGridHeight(rows) < (PassedGridRowHeight + 1) * rows + 3
+        ? StringGrid01->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid01)
+        : 0;
+    const int title = std::max({MinTitleWidth, headings->sizeHintForColumn(2) + bar,
+                                StringGrid01->width() - frame - fixed});
+    const int width = std::max(StringGrid01->width(), fixed + title + frame);
+    StringGrid01->resize(width, StringGrid01->height());
+    StringGrid02->resize(width, StringGrid02->height());
+    StringGrid02->setColumnWidth(2, width - frame - fixed);
+    StringGrid01->setColumnWidth(2, width - frame - fixed - bar);
 }
 
 void PassedReminders::btnShowClick()

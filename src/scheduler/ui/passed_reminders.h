@@ -35,6 +35,7 @@ public:
     std::function<void()> OnClosed;
 
     void FillPassedGrid();
+    void FitColumns();
 
     QTableWidget* StringGrid02 = nullptr; // the headings
     QTableWidget* StringGrid01 = nullptr; // the passed items
