@@ -56,6 +56,12 @@ class SettingsWindowTest(unittest.TestCase):
             s.write_data("Str.cw", b"English\r\nDejaVu Sans\r\n\r\n")
             s.start()
             s.wait_tray_icon()
+            # The main window is the desktop calendar: as large as the month it shows.
+            calendar = wait_until(lambda: [w for w in s.find_windows_fast("Chimewell")
+                                           if s.window_geometry(w)[2] > 100], 10, "the desktop calendar")[0]
+
+            def calendar_width():
+                return s.window_geometry(calendar)[2]
 
             window, (x, y) = open_settings(s, "Settings")
             geometry = s.window_geometry(window)
@@ -95,9 +101,14 @@ class SettingsWindowTest(unittest.TestCase):
             shot("german-general")
             click(LABEL_CALENDAR)
             shot("german-calendar")
+            # Unticking "Show calendar on desktop" takes the calendar away at
+            # once; Cancel brings it back and leaves the record as it was.
             click(SHOW_CALENDAR_LABEL)
+            wait_until(lambda: calendar_width() <= 1, 10, "the calendar gone")
+            shot("german-calendar-off")
             click(CANCEL)
             s.wait_no_window("Einstellungen")
+            wait_until(lambda: calendar_width() > 100, 10, "the calendar back")
             self.assertEqual(s.read_data("Settings.cw"), record)
             self.assertTrue(s.program.running())
             self.assertEqual(s.stop(), 0)
