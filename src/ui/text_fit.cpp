@@ -90,15 +90,7 @@ QSize GroupTitleNeeds(const QGroupBox* box)
 {
     if (box->title().isEmpty())
         return {0, 0};
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (box->isCheckable())
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    option.lineWidth = 1;
-    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    return {title.left() + box->fontMetrics().horizontalAdvance(box->title()) + Margin, 0};
+    return {GroupTitleRect(box).left() + box->fontMetrics().horizontalAdvance(box->title()) + Margin, 0};
 }
 
 // Widens a grid's columns to their headings, and the grid to its columns, so
@@ -266,4 +258,18 @@ void FitTexts(QWidget* window)
             at.setY(std::max(at.y(), needs.height() - a.bottomGap - a.child->height()));
         a.child->move(at);
     }
+}
+
+QRect GroupTitleRect(const QGroupBox* box)
+{
+    if (box->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.lineWidth = 1;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }

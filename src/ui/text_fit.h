@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+
+class QGroupBox;
 class QWidget;
 
 // Grows a window laid out by hand so that every text shows whole in the
@@ -9,3 +12,7 @@ class QWidget;
 // to hold what they contain. Nothing ever shrinks, so the sizes a window was
 // made with are its minimum.
 void FitTexts(QWidget* window);
+
+// Where the style draws a group box's title (empty for a box without one):
+// what the title needs is its left edge plus the text's width.
+QRect GroupTitleRect(const QGroupBox* box);

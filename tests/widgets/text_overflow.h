@@ -4,6 +4,8 @@
 // control shows it, as "window/objectName: 'text' needs WxH, shows WxH", so a
 // failure says what to look at.
 
+#include "ui/text_fit.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -92,14 +94,7 @@ inline void CheckGroupBox(const QWidget* window, const QGroupBox* box, QStringLi
 {
     if (box->title().isEmpty())
         return;
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (box->isCheckable())
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    option.lineWidth = 1;
-    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect title = GroupTitleRect(box);
     const int needs = box->fontMetrics().horizontalAdvance(box->title());
     if (title.left() + needs > box->width() - 2)
         out << Describe(window, box, box->title(), {title.left() + needs, title.height()}, box->size());
