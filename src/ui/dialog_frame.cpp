@@ -189,10 +189,10 @@ void DialogFrame::FinishClose()
 
 void DialogFrame::BringWindowsToFront()
 {
-    if (FrameOwner* owner = Owner()) {
-        owner->BringWindowsToFront();
-        return;
-    }
+    // The program's other windows come forward first, so this one ends on
+    // top of them with the focus.
+    if (FrameOwner* owner = Owner())
+        owner->RaiseWindows();
     window_->raise();
     window_->activateWindow();
 }

@@ -7,7 +7,9 @@ class FrameOwner {
 public:
     virtual bool FrameUsesAnimation() const = 0;
     virtual bool FrameSessionEnding() const = 0;
-    virtual void BringWindowsToFront() = 0;
+    // Raises the program's open windows without moving the keyboard focus:
+    // the window that asked takes the focus itself.
+    virtual void RaiseWindows() = 0;
 
 protected:
     ~FrameOwner() = default;

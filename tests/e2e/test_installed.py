@@ -38,10 +38,12 @@ class InstalledTest(unittest.TestCase):
             # First start: the question in German, and the default birthday
             # sound taken from the installed data.
             s.start(faketime=START, env={"LANG": "de_DE.UTF-8"})
-            s.wait_window(entry("German", 128), timeout=20)
+            question = s.wait_window(entry("German", 128), timeout=20)[0]
             self.assertEqual(s.read_data("Str.cw"),
                              f"German\r\nArial\r\n{share}/sound/Applause.wav\r\n".encode())
-            s.key("Escape")
+            # Into the box itself: on a busy machine the window manager may
+            # not have focused it yet.
+            s.key("Escape", window=question)
             s.wait_no_window(entry("German", 128))
             self.assertEqual(s.stop(), 0)
 

@@ -21,7 +21,7 @@ class SettingsStartTest(unittest.TestCase):
             with self.subTest(label), Session(f"{self.id()}-{label}") as s:
                 s.start(faketime=START, env={"LANG": lang})
                 # The talking-clock question is the first window a user sees.
-                s.wait_window(entry(language, 128))
+                question = s.wait_window(entry(language, 128))[0]
                 record = s.read_data("Settings.cw")
                 self.assertEqual(len(record), RECORD_SIZE)
                 self.assertEqual(decode(record), DEFAULTS)
@@ -30,7 +30,7 @@ class SettingsStartTest(unittest.TestCase):
                 self.assertEqual(s.read_data("Str.cw"),
                                  f"{language}\r\nArial\r\n{program}sound/Applause.wav\r\n".encode())
                 s.screenshot("question")
-                s.key("Escape")  # "no" to the talking clock
+                s.key("Escape", window=question)  # "no" to the talking clock
                 s.wait_no_window(entry(language, 128))
                 self.assertEqual(s.stop(), 0)
                 self.assertEqual(decode(s.read_data("Settings.cw"))["Talk"], 0)

@@ -13,5 +13,5 @@ public:
 
     bool FrameUsesAnimation() const override { return Animation; }
     bool FrameSessionEnding() const override { return Ending; }
-    void BringWindowsToFront() override { ++Raised; }
+    void RaiseWindows() override { ++Raised; }
 };

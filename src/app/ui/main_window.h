@@ -175,7 +175,9 @@ public:
     // the text is dropped). QDialog::Accepted for Ok.
     int ShowInformation(const QString& text, bool withCancel) override;
 
-    void BringWindowsToFront() override;
+    void RaiseWindows() override;
+    // Raises the open windows and gives the focus to the last one raised.
+    void BringWindowsToFront();
 
     // Redraws the desktop calendar from the settings and today's date, and
     // gives the window its shape (nothing shows when it is switched off).

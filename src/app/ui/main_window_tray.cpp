@@ -160,15 +160,28 @@ bool MainWindow::AnyWindowOpen() const
     return false;
 }
 
-void MainWindow::BringWindowsToFront()
+void MainWindow::RaiseWindows()
 {
-    // The month calendar and the alert windows are left where they are.
+    // The month calendar and the alert windows are left where they are. The
+    // desktop calendar comes up too, but never takes the focus.
     if (isVisible())
-        Raise(this);
+        raise();
     for (int i = 1; i < WindowIdCount; ++i) {
         const auto id = WindowId(i);
         if (id != WindowId::MonthCalendar && Windows().Showing(id))
-            Raise(Windows().Built(id));
+            Windows().Built(id)->raise();
+    }
+}
+
+void MainWindow::BringWindowsToFront()
+{
+    RaiseWindows();
+    for (int i = WindowIdCount - 1; i > 0; --i) {
+        const auto id = WindowId(i);
+        if (id != WindowId::MonthCalendar && Windows().Showing(id)) {
+            Windows().Built(id)->activateWindow();
+            return;
+        }
     }
 }
 
