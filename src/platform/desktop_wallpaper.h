@@ -20,6 +20,7 @@ public:
     virtual ~DesktopWallpaper() = default;
 
     // style: 0 centre, 1 tile, 2 stretch. A picture that cannot be read or
-    // converted leaves the wallpaper as it was.
+    // converted leaves the wallpaper as it was. Called on the main thread and
+    // on a worker thread, one call at a time per caller.
     virtual Result Set(const QString& picture, int style) = 0;
 };

@@ -94,6 +94,7 @@ DesktopSession SystemDesktopWallpaper::CurrentSession() const
 
 DesktopWallpaper::Result SystemDesktopWallpaper::Set(const QString& picture, int style)
 {
+    const std::lock_guard<std::mutex> lock(changing_);
     Result result;
     const QImage image = LoadPicture(picture);
     if (image.isNull()) {

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 // The desktop's own way of setting the wallpaper, chosen at each change from
@@ -13,7 +14,7 @@
 // window when no desktop of ours is found, or when the desktop's way fails.
 // The picture is written as a bitmap into the data folder first (two file
 // names in turn, see WallpaperFileNames), atomically, so a desktop never
-// reads half a file.
+// reads half a file. Set may be called from any thread.
 class SystemDesktopWallpaper final : public DesktopWallpaper {
 public:
     explicit SystemDesktopWallpaper(const QString& dataFolder);
@@ -33,5 +34,8 @@ private:
     DesktopSession CurrentSession() const;
 
     QString dataFolder_;
+    // One change at a time: the timer's worker and the window's button may
+    // ask at once, and both would write the next file.
+    std::mutex changing_;
     int lastFile_ = -1; // of WallpaperFileNames, once one was written
 };

@@ -17,6 +17,7 @@ private slots:
     void cleanup();
     void timerSetsTheNextEntryAndStartsOver();
     void timerFailureIsToldOnceWithoutAModalBox();
+    void aSlowDesktopHoldsUpNothingAndMissesNoPicture();
     void okStoresTheIntervalAndStartsTheTimer();
     void okWithAnEmptyListSwitchesTheChangerOff();
     void styleIsLiveUntilCancel();
@@ -29,6 +30,8 @@ private:
     // Pictures that exist in the temporary HOME.
     QString Picture(const QString& name);
     void start(const QStringList& list);
+    // One tick of the wallpaper timer, waited for until its result is told.
+    void tick();
     QStringList ListFile() const;
 
     std::unique_ptr<ItemWindows> w_;
@@ -71,6 +74,12 @@ void WallpaperWindowTest::start(const QStringList& list)
     answers_ = std::make_unique<InformationAnswers>(w_->Get<InformationBox>(WindowId::InformationBox));
 }
 
+void WallpaperWindowTest::tick()
+{
+    main().WallpaperTimerTick();
+    QTRY_VERIFY(!main().WallpaperBusy());
+}
+
 QStringList WallpaperWindowTest::ListFile() const
 {
     QStringList lines = QString::fromUtf8(w_->Read(QStringLiteral("Wallpaper.cw"))).split(QStringLiteral("\r\n"));
@@ -85,11 +94,11 @@ void WallpaperWindowTest::timerSetsTheNextEntryAndStartsOver()
     start({a, pictures_.path() + "/gone.bmp", b});
     main().Settings.WallpaperStyle = 2;
     main().Settings.WallpaperIndex = 2;
-    main().WallpaperTimerTick(); // after the last: the first
+    tick(); // after the last: the first
     QCOMPARE(main().Settings.WallpaperIndex, 0);
-    main().WallpaperTimerTick(); // a missing file: passed over, the index still moves
+    tick(); // a missing file: passed over, the index still moves
     QCOMPARE(main().Settings.WallpaperIndex, 1);
-    main().WallpaperTimerTick();
+    tick();
     QCOMPARE(desktop_->Calls.size(), size_t(2));
     QCOMPARE(desktop_->Calls[0], std::make_pair(a, 2));
     QCOMPARE(desktop_->Calls[1], std::make_pair(b, 2));
@@ -97,7 +106,7 @@ void WallpaperWindowTest::timerSetsTheNextEntryAndStartsOver()
     // The list shrank below the index: the next tick starts over.
     main().WallpaperList.resize(1);
     main().Settings.WallpaperIndex = 2;
-    main().WallpaperTimerTick();
+    tick();
     QCOMPARE(main().Settings.WallpaperIndex, 0);
     QCOMPARE(desktop_->Calls.back().first, a);
 }
@@ -106,8 +115,8 @@ void WallpaperWindowTest::timerFailureIsToldOnceWithoutAModalBox()
 {
     start({Picture("a.bmp")});
     desktop_->Answer = {false, QStringLiteral("no way to set it"), {}};
-    for (int tick = 0; tick < 3; ++tick)
-        main().WallpaperTimerTick();
+    for (int n = 0; n < 3; ++n)
+        tick();
     QCOMPARE(desktop_->Calls.size(), size_t(3));
     int notices = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -118,6 +127,28 @@ void WallpaperWindowTest::timerFailureIsToldOnceWithoutAModalBox()
         }
     QCOMPARE(notices, 1);
     QVERIFY(answers_ && !main().Windows().Showing(WindowId::InformationBox));
+}
+
+void WallpaperWindowTest::aSlowDesktopHoldsUpNothingAndMissesNoPicture()
+{
+    const QString a = Picture("a.bmp"), b = Picture("b.bmp");
+    start({a, b});
+    main().Settings.WallpaperIndex = 1;
+    std::mutex slow;
+    slow.lock();
+    desktop_->Hold = &slow;
+    // The tick returns while the desktop is still busy with the first picture,
+    main().WallpaperTimerTick();
+    QVERIFY(main().WallpaperBusy());
+    QCOMPARE(main().Settings.WallpaperIndex, 0);
+    // and the ticks meanwhile neither wait nor skip a picture.
+    main().WallpaperTimerTick();
+    main().WallpaperTimerTick();
+    QCOMPARE(main().Settings.WallpaperIndex, 0);
+    slow.unlock();
+    QTRY_VERIFY(!main().WallpaperBusy());
+    tick();
+    QCOMPARE(desktop_->Calls, (std::vector<std::pair<QString, int>>{{a, 0}, {b, 0}}));
 }
 
 void WallpaperWindowTest::okStoresTheIntervalAndStartsTheTimer()

@@ -104,9 +104,16 @@ void MainWindow::FormCreate()
     Shutdown = {};
     SessionEnding = false;
 
-    Wallpaper = std::make_unique<SystemDesktopWallpaper>(DataFolder);
+    Wallpaper = std::make_shared<SystemDesktopWallpaper>(DataFolder);
     wallpaperTimer = new QTimer(this);
     connect(wallpaperTimer, &QTimer::timeout, this, &MainWindow::WallpaperTimerTick);
+    wallpaperWatcher_ = new QFutureWatcher<DesktopWallpaper::Result>(this);
+    connect(wallpaperWatcher_, &QFutureWatcherBase::finished, this, [this] {
+        wallpaperBusy_ = false;
+        const QFuture<DesktopWallpaper::Result> future = wallpaperWatcher_->future();
+        if (future.resultCount() > 0)
+            TellWallpaperResult(future.result(), true);
+    });
 
     // The checks are minute-grained: they run at the start of every minute
     // and at once when the clock is set or the computer wakes.

@@ -11,6 +11,7 @@
 #include "tools/shutdown_schedule.h"
 #include "ui/program.h"
 
+#include <QFutureWatcher>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -72,18 +73,25 @@ public:
     // showing; false when today has none. Set where that window is defined.
     std::function<bool()> LoadTodayHolidays;
 
-    // Sets the desktop wallpaper; tests put a fake in its place.
-    std::unique_ptr<DesktopWallpaper> Wallpaper;
+    // Sets the desktop wallpaper; tests put a fake in its place. Shared with
+    // the worker thread that sets the timer's pictures.
+    std::shared_ptr<DesktopWallpaper> Wallpaper;
     QTimer* wallpaperTimer = nullptr; // sets the next picture of WallpaperList
-    // One tick of wallpaperTimer: the next entry of the list, if its file exists.
+    // One tick of wallpaperTimer: the next entry of the list, if its file
+    // exists, set on a worker thread (decoding a photo, writing the bitmap and
+    // the desktop's own tools take a while, and reminders must not wait for
+    // them). A tick while the last picture is still being set is skipped.
     void WallpaperTimerTick();
+    // True from a tick's start of a change until its result has been told.
+    bool WallpaperBusy() const { return wallpaperBusy_; }
     // Runs wallpaperTimer at the stored interval when the changer is on, else stops it.
     void StartWallpaperTimer();
-    // Makes an existing file the wallpaper in the stored style; empty on
-    // success (or when there is no such file), else why not. A mechanism that
-    // failed while another one worked is told once in a notice; so is a
-    // failure of the timer, which must never wait for an answer.
-    QString SetDesktopWallpaper(const QString& path, bool fromTimer);
+    // Makes an existing file the wallpaper in the stored style, now (the
+    // wallpaper window's button); empty on success (or when there is no such
+    // file), else why not. A mechanism that failed while another one worked
+    // is told once in a notice; so is any failure of the timer, which must
+    // never wait for an answer.
+    QString SetDesktopWallpaper(const QString& path);
 
     MinuteTimer* checkTimer = nullptr; // the start of every minute, and every change of the clock
     QTimer* cycleIconTimer = nullptr; // 600 ms, swaps the tray icon's frames during alerts
@@ -238,6 +246,11 @@ private:
     void SaveWallpaperList();
     // Wallpaper problems already told in a notice.
     QSet<QString> wallpaperProblemsTold_;
+    QFutureWatcher<DesktopWallpaper::Result>* wallpaperWatcher_ = nullptr;
+    bool wallpaperBusy_ = false;
+    void SetWallpaperInBackground(const QString& path);
+    // Tells what a set left to tell; returns the error for the caller to show.
+    QString TellWallpaperResult(const DesktopWallpaper::Result& result, bool fromTimer);
     void CloseModalWindows();
 
     const Clock& clock_;

@@ -5,6 +5,8 @@
 #include "ui/messages.h"
 
 #include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 
 void MainWindow::StartWallpaperTimer()
@@ -22,19 +24,44 @@ void MainWindow::StartWallpaperTimer()
 
 void MainWindow::WallpaperTimerTick()
 {
+    // A tick while the last picture is still being set is skipped and the
+    // index stays, so a slow desktop still shows every picture in turn.
+    if (WallpaperBusy())
+        return;
     const int count = int(WallpaperList.size());
     Settings.WallpaperIndex = NextWallpaperIndex(Settings.WallpaperIndex, count);
     if (count == 0)
         return;
     // An entry whose file is gone is passed over silently.
-    SetDesktopWallpaper(QString::fromStdString(WallpaperList[size_t(Settings.WallpaperIndex)]), true);
+    const QString path = QString::fromStdString(WallpaperList[size_t(Settings.WallpaperIndex)]);
+    if (Wallpaper && QFileInfo(path).isFile())
+        SetWallpaperInBackground(path);
 }
 
-QString MainWindow::SetDesktopWallpaper(const QString& path, bool fromTimer)
+void MainWindow::SetWallpaperInBackground(const QString& path)
+{
+    // The promise is finished on the worker; the watcher reports back on
+    // this thread, and not at all once it is gone with the window.
+    wallpaperBusy_ = true;
+    auto promise = std::make_shared<QPromise<DesktopWallpaper::Result>>();
+    wallpaperWatcher_->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, wallpaper = Wallpaper, path, style = Settings.WallpaperStyle] {
+            promise->addResult(wallpaper->Set(path, style));
+            promise->finish();
+        });
+}
+
+QString MainWindow::SetDesktopWallpaper(const QString& path)
 {
     if (!Wallpaper || !QFileInfo(path).isFile())
         return {};
-    const DesktopWallpaper::Result result = Wallpaper->Set(path, Settings.WallpaperStyle);
+    return TellWallpaperResult(Wallpaper->Set(path, Settings.WallpaperStyle), false);
+}
+
+QString MainWindow::TellWallpaperResult(const DesktopWallpaper::Result& result, bool fromTimer)
+{
     auto tellOnce = [this](const QString& text) {
         if (text.isEmpty() || wallpaperProblemsTold_.contains(text))
             return;

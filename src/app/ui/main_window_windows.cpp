@@ -86,7 +86,7 @@ void MainWindow::DefineWindows()
             window->SaveList = [this] { SaveWallpaperList(); };
             window->SaveSettings = [this] { SaveSettings(); };
             window->TimingChanged = [this] { StartWallpaperTimer(); };
-            window->SetWallpaper = [this](const QString& path) { return SetDesktopWallpaper(path, false); };
+            window->SetWallpaper = [this](const QString& path) { return SetDesktopWallpaper(path); };
             return window;
         },
         WallpaperWindow::LanguageBindings(), WallpaperWindow::ColorBindings());
