@@ -15,6 +15,8 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -195,8 +197,45 @@ void Grow(QWidget* parent, QWidget* child, QSize needs)
         Resize(child, g.size().expandedTo(needs));
 }
 
+// Controls that began in one column were pushed by what grew in their own
+// rows; they line up again at the furthest of them, the rest of each row
+// moving along. Columns are taken from the left, so a later column is
+// lined up from where the earlier ones left it.
+void AlignColumns(QWidget* parent, const std::vector<std::pair<QWidget*, int>>& lefts)
+{
+    std::vector<int> columns;
+    for (const auto& [child, left] : lefts)
+        columns.push_back(left);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    for (const int column : columns) {
+        int furthest = column;
+        bool moved = false;
+        for (const auto& [child, left] : lefts) {
+            if (left == column) {
+                furthest = std::max(furthest, child->x());
+                moved = moved || child->x() != left;
+            }
+        }
+        if (!moved)
+            continue;
+        for (const auto& [child, left] : lefts) {
+            if (left != column || child->x() >= furthest)
+                continue;
+            const int by = furthest - child->x();
+            Push(parent, child, true, child->geometry().right() + 1, by);
+            child->move(furthest, child->y());
+        }
+    }
+}
+
 void FitChildren(QWidget* parent)
 {
+    std::vector<std::pair<QWidget*, int>> lefts;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (Fits(parent, child))
+            lefts.emplace_back(child, child->x());
+    }
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!Fits(parent, child))
             continue;
@@ -213,6 +252,7 @@ void FitChildren(QWidget* parent)
         }
         Grow(parent, child, needs);
     }
+    AlignColumns(parent, lefts);
 }
 
 } // namespace

@@ -9,10 +9,14 @@
 #include "scheduler/ui/passed_reminders.h"
 #include "scheduler/ui/remind_alert.h"
 #include "ui/information_box.h"
+#include "ui/text_fit.h"
 #include "text_overflow.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +49,7 @@ private slots:
     void init();
     void everyWindowShowsItsTexts_data();
     void everyWindowShowsItsTexts();
+    void aColumnStaysLinedUpWhenOneRowGrows();
 
 private:
     // Shows the window as the program does, then lists what does not fit.
@@ -181,6 +186,31 @@ void TextFitsTest::everyWindowShowsItsTexts()
     for (const QString& problem : problems)
         qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(problems.size())));
+}
+
+void TextFitsTest::aColumnStaysLinedUpWhenOneRowGrows()
+{
+    // Two rows of caption and box, the boxes in one column, a button right
+    // of the first box; only the second caption is too long for its place.
+    QWidget window;
+    window.resize(320, 70);
+    auto* shortCaption = new QLabel(QStringLiteral("Title"), &window);
+    shortCaption->setGeometry(8, 8, 60, 20);
+    auto* firstBox = new QLineEdit(&window);
+    firstBox->setGeometry(72, 8, 200, 20);
+    auto* button = new QPushButton(QStringLiteral("x"), &window);
+    button->setGeometry(280, 8, 30, 20);
+    auto* longCaption = new QLabel(QStringLiteral("A caption far longer than its place"), &window);
+    longCaption->setGeometry(8, 36, 60, 20);
+    auto* secondBox = new QLineEdit(&window);
+    secondBox->setGeometry(72, 36, 200, 20);
+
+    FitTexts(&window);
+    QVERIFY(secondBox->x() > longCaption->geometry().right());
+    QCOMPARE(firstBox->x(), secondBox->x());
+    QCOMPARE(button->x() - firstBox->x(), 280 - 72); // the row moved along
+    QCOMPARE(shortCaption->x(), 8);
+    QVERIFY(window.width() > button->geometry().right());
 }
 
 QTEST_MAIN(TextFitsTest)
