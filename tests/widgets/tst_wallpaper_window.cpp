@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QThreadPool>
 
 class WallpaperWindowTest : public QObject {
     Q_OBJECT
@@ -18,6 +19,7 @@ private slots:
     void timerSetsTheNextEntryAndStartsOver();
     void timerFailureIsToldOnceWithoutAModalBox();
     void aSlowDesktopHoldsUpNothingAndMissesNoPicture();
+    void theProgramMayEndWhileAPictureIsBeingSet();
     void okStoresTheIntervalAndStartsTheTimer();
     void okWithAnEmptyListSwitchesTheChangerOff();
     void styleIsLiveUntilCancel();
@@ -149,6 +151,24 @@ void WallpaperWindowTest::aSlowDesktopHoldsUpNothingAndMissesNoPicture()
     QTRY_VERIFY(!main().WallpaperBusy());
     tick();
     QCOMPARE(desktop_->Calls, (std::vector<std::pair<QString, int>>{{a, 0}, {b, 0}}));
+}
+
+void WallpaperWindowTest::theProgramMayEndWhileAPictureIsBeingSet()
+{
+    start({Picture("a.bmp")});
+    std::mutex slow;
+    slow.lock();
+    desktop_->Hold = &slow;
+    desktop_->Answer = {false, QStringLiteral("no way to set it"), {}};
+    main().WallpaperTimerTick();
+    answers_.reset();
+    w_.reset();
+    // The desktop answers after the main window is gone: nothing is told.
+    slow.unlock();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox*>(widget));
 }
 
 void WallpaperWindowTest::okStoresTheIntervalAndStartsTheTimer()
