@@ -186,6 +186,8 @@ public:
     void RaiseWindows() override;
     // Raises the open windows and gives the focus to the last one raised.
     void BringWindowsToFront();
+    // The open windows that come forward together, in the order they rise.
+    std::vector<QWidget*> WindowsToFront();
 
     // Redraws the desktop calendar from the settings and today's date, and
     // gives the window its shape (nothing shows when it is switched off).

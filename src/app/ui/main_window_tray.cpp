@@ -160,29 +160,33 @@ bool MainWindow::AnyWindowOpen() const
     return false;
 }
 
-void MainWindow::RaiseWindows()
+std::vector<QWidget*> MainWindow::WindowsToFront()
 {
-    // The month calendar and the alert windows are left where they are. The
-    // desktop calendar comes up too, but never takes the focus.
-    if (isVisible())
-        raise();
+    // The month calendar and the alert windows are left where they are.
+    std::vector<QWidget*> windows;
     for (int i = 1; i < WindowIdCount; ++i) {
         const auto id = WindowId(i);
         if (id != WindowId::MonthCalendar && Windows().Showing(id))
-            Windows().Built(id)->raise();
+            windows.push_back(Windows().Built(id));
     }
+    return windows;
+}
+
+void MainWindow::RaiseWindows()
+{
+    // The desktop calendar comes up too, but never takes the focus.
+    if (isVisible())
+        raise();
+    for (QWidget* window : WindowsToFront())
+        window->raise();
 }
 
 void MainWindow::BringWindowsToFront()
 {
     RaiseWindows();
-    for (int i = WindowIdCount - 1; i > 0; --i) {
-        const auto id = WindowId(i);
-        if (id != WindowId::MonthCalendar && Windows().Showing(id)) {
-            Windows().Built(id)->activateWindow();
-            return;
-        }
-    }
+    const std::vector<QWidget*> windows = WindowsToFront();
+    if (!windows.empty())
+        windows.back()->activateWindow();
 }
 
 void MainWindow::SetTrayDefaultItem()
